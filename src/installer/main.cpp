@@ -1,0 +1,2 @@
+// VAPRINST: the installer grows here.
+int main() { return 0; }

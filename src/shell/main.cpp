@@ -1,0 +1,2 @@
+// VAPRIX: the program shell grows here.
+int main() { return 0; }

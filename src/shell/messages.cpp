@@ -1,0 +1,27 @@
+#include "shell/messages.h"
+
+namespace vaprix {
+
+const std::string& MessageTable::operator[](int n) const {
+    static const std::string empty;
+    if (n < 1 || n > kMessageCount) return empty;
+    return texts_[n];
+}
+
+std::string& MessageTable::at(int n) {
+    static std::string scratch;
+    if (n < 1 || n > kMessageCount) { scratch.clear(); return scratch; }
+    return texts_[n];
+}
+
+int MessageTable::loadLines(const std::vector<std::string>& lines) {
+    int n = 0;
+    for (const auto& l : lines) {
+        if (n == kMessageCount) break;
+        ++n;
+        texts_[n] = l.substr(0, kMessageLength);
+    }
+    return n;
+}
+
+} // namespace vaprix
