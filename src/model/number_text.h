@@ -1,0 +1,19 @@
+#pragma once
+// Numbers as text: the one number writer behind every table and file
+// (fixed and exponent forms, NOT_GIVEN as a dash), and the reader of
+// decimal numbers typed or stored in files (locale-independent).
+#include <string>
+#include <string_view>
+
+namespace vaprix {
+
+// x into exactly width columns where it fits: the writeNumber rules
+// (NOT_GIVEN -> "-", tiny positive values and wide ones in exponent form,
+// halves rounded away from zero).
+std::string formatNumber(double x, int width, int decimals);
+
+// A decimal number as files and input lines hold it ("1.5", "-3", ".5",
+// "1E-3"); false for anything else, including a value too large for a real.
+bool parseDecimal(std::string_view text, double& value);
+
+} // namespace vaprix

@@ -1,0 +1,59 @@
+#pragma once
+// Files as the program names them: a directory text put in front of a name.
+// A "\" reads as "/"; a name that does not exist as written is matched
+// without regard to case in its directory (as on the original system).
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vaprix {
+
+// Directory text + name, "\" turned into "/", the last component matched
+// case-insensitively when the exact name does not exist. Never throws.
+std::string resolvePath(const std::string& directory, const std::string& name);
+std::string resolvePath(const std::string& path);
+
+// True for an existing ordinary file (case-insensitive match as above).
+bool isRegularFile(const std::string& path);
+
+// The lines of a text file: CR LF or LF ends a line, Ctrl-Z (1Ah) ends the
+// file, the last line may lack its line end. Throws IoError (2 file not
+// found, 3 path not found, 5 access denied, 100 read error).
+std::vector<std::string> readTextLines(const std::string& path);
+// The bytes of a file (the font). Throws IoError as above.
+std::vector<std::uint8_t> readBinaryFile(const std::string& path);
+
+// Writes a file that replaces the old one only when it is complete: bytes
+// go to a temporary file in the same directory, renamed over the old file by
+// commit(). Destroyed without commit(), it removes the temporary file and the
+// old file stays as it was.
+class SafeFileWriter {
+public:
+    // Throws IoError (3 path not found, 5 access denied) when the file cannot be created.
+    explicit SafeFileWriter(const std::string& path);
+    ~SafeFileWriter();
+    SafeFileWriter(const SafeFileWriter&) = delete;
+    SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+    void write(std::string_view bytes);          // throws IoError 101
+    void writeLine(std::string_view text);       // text + CR LF
+    void commit();                               // throws IoError 101
+    const std::string& path() const { return path_; }
+private:
+    std::string path_, temp_;
+    int fd_ = -1;
+    bool committed_ = false;
+};
+
+// Names (without directory) of the ordinary files in a directory whose
+// extension matches ext ("WAL") without regard to case, sorted.
+// A directory that does not exist gives an empty list.
+std::vector<std::string> listFiles(const std::string& directory, const std::string& ext);
+
+// Where a program file (message file, font, climate file, parameter file)
+// is found: the current directory first, then VAPRIX_DATA_DIR, the installed
+// data directory, and the source tree's data/. Returns the plain name when
+// it is nowhere, so that opening it reports the usual error.
+std::string findProgramFile(const std::string& name);
+
+} // namespace vaprix
