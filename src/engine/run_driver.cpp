@@ -1,0 +1,214 @@
+#include "engine/run_driver.h"
+
+#include "engine/run_check.h"
+#include "model/saturation.h"
+#include "platform/io_error.h"
+#include "reports/input_reports.h"
+#include "reports/result_tables.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace vaprix {
+
+namespace {
+
+constexpr int kConstructionReport = 1, kBoundaryReport = 2, kProfileDiagram = 5;
+constexpr int kProfileSheet = 6, kTimeDiagram = 8, kHistoryDiagram = 9, kStripChart = 10;
+constexpr double kSecondsPerDay = 86400;
+constexpr double kPressureStep = 500;   // Pa
+
+// The values the plain run clears, put back whatever way the run ends.
+class SavedMoistureValues {
+public:
+    explicit SavedMoistureValues(Construction& c) : construction_(c) {
+        for (int i = 1; i <= std::min(c.N, kMaxLayers); ++i) {
+            saved_.push_back({c.layers[i].CP, c.layers[i].WA});
+            c.layers[i].CP = 0;
+            c.layers[i].WA = 0;
+        }
+    }
+    ~SavedMoistureValues() {
+        for (std::size_t i = 0; i < saved_.size(); ++i) {
+            construction_.layers[i + 1].CP = saved_[i].first;
+            construction_.layers[i + 1].WA = saved_[i].second;
+        }
+    }
+    SavedMoistureValues(const SavedMoistureValues&) = delete;
+    SavedMoistureValues& operator=(const SavedMoistureValues&) = delete;
+
+private:
+    Construction& construction_;
+    std::vector<std::pair<double, double>> saved_;
+};
+
+} // namespace
+
+double computePressureAxis(const BoundaryConditions& boundary) {
+    double warmest = 0;
+    for (int p = 1; p <= std::min(boundary.P, kMaxPeriods); ++p)
+        warmest = std::max({warmest, boundary.periods[p].t1, boundary.periods[p].t2});
+    // the smallest multiple of 500 Pa that is greater, without stepping there
+    return (std::floor(saturationPressure(warmest) / kPressureStep) + 1) * kPressureStep;
+}
+
+void writeStopText(ReportChannel& channel, const std::string& text) {
+    channel.selectReportOutput(kScreenDevice);
+    Console& console = channel.console();
+    if (console.whereX() != 1) console.write("\n");
+    console.write(text);
+    console.write("\n");
+    console.flush();
+}
+
+bool RunDriver::wanted(int report) const {
+    const ReportSelection& r = context_.out.settings.reports;
+    return r.screen[report] || r.printer[report];
+}
+
+RunView RunDriver::view() const {
+    return {context_.project, state_, runStepCount(context_.project.boundary), historySteps_,
+            pressureAxisMax_};
+}
+
+RunResult RunDriver::startRun() {
+    std::string refusal = runRefusal(context_.project);
+    if (!refusal.empty()) return {RunEnd::Refused, refusal};
+    try {
+        return context_.out.settings.RunKind == kPlainRun ? runPlainDiffusion() : runReports();
+    } catch (const TooManyLayers& stop) {
+        writeStopText(context_.out.channel, stop.what());
+        return {RunEnd::TooManyLayers, stop.what()};
+    }
+}
+
+RunResult RunDriver::runPlainDiffusion() {
+    SavedMoistureValues saved(context_.project.construction);
+    return runReports();
+}
+
+RunResult RunDriver::runReports() {
+    ReportContext& out = context_.out;
+    ReportChannel& channel = out.channel;
+    const Settings& settings = out.settings;
+    const Project& project = context_.project;
+    const RunResult stopped{RunEnd::Stopped, {}};
+
+    channel.selectReportOutput(kScreenDevice);
+    channel.console().clearScreen();
+    state_ = RunState{};
+    historySteps_ = 0;
+    state_.verdict = 0;
+
+    if (settings.PI != 0)
+        printReportHeading(out, project.heading, kPrinterDevice);
+    else if (settings.SI != 0)
+        printReportHeading(out, project.heading, kScreenDevice);
+    if (channel.escapePressed()) return stopped;
+
+    if (wanted(kConstructionReport))
+        writeConstructionReport(out, project.construction,
+                                settings.reports.printer[kConstructionReport] ? kPrinterDevice : kScreenDevice);
+    if (channel.escapePressed()) return stopped;
+
+    if (wanted(kBoundaryReport))
+        writeBoundaryReport(out, project.boundary,
+                            settings.reports.printer[kBoundaryReport] ? kPrinterDevice : kScreenDevice);
+    if (channel.escapePressed()) return stopped;
+
+    pressureAxisMax_ = computePressureAxis(project.boundary);
+
+    // Total length of the run in days, summed step by step.
+    const BoundaryConditions& b = project.boundary;
+    double totalDays = 0;
+    for (int y = 1; y <= b.NC; ++y)
+        for (int p = 1; p <= b.P; ++p) {
+            const double dt = b.periods[p].D * kSecondsPerDay / b.NS;
+            for (int s = 1; s <= b.NS; ++s) totalDays += dt / kSecondsPerDay;
+        }
+    state_.history.netCond[0] = totalDays;
+
+    if (wanted(kSummaryReport) || wanted(kProfileReport) || wanted(kProfileDiagram) ||
+        wanted(kMoistureReport) || wanted(kHistoryDiagram))
+        runSimulation(1);
+    if (channel.escapePressed()) return stopped;
+    if (wanted(kTimeDiagram)) runSimulation(2);
+    if (channel.escapePressed()) return stopped;
+    if (wanted(kProfileSheet)) runSimulation(3);
+    if (channel.escapePressed()) return stopped;
+    if (wanted(kHistoryDiagram)) context_.diagrams.drawMoistureBars(view());
+    if (channel.escapePressed()) return stopped;
+    if (settings.reports.printer[kStripChart]) runSimulation(4);
+
+    closingFormFeed();
+    return {};
+}
+
+// A printed diagram that is alone on its page is ejected at the end; the
+// strip chart ejects its own.
+void RunDriver::closingFormFeed() {
+    const Settings& settings = context_.out.settings;
+    if (context_.out.channel.printedDiagramCount() % 2 == 1 && settings.FF == 1 && settings.PI > 0 &&
+        !settings.reports.printer[kStripChart]) {
+        PrinterPort& device = context_.printerDevice;
+        if (!device.open() || !device.write(std::string_view(&kFormFeed, 1)))
+            throw IoError(101, "LPT1", "printer write failed");
+    }
+}
+
+void RunDriver::runSimulation(int mode) {
+    ReportContext& out = context_.out;
+    const Settings& settings = out.settings;
+    const Construction& construction = context_.project.construction;
+    const BoundaryConditions& b = context_.project.boundary;
+    const bool plainRun = settings.RunKind == kPlainRun;
+    const long long interval = std::max(settings.OutputInterval, 1);
+    const RunTableData tables{construction, b, state_};
+
+    initRunState(state_, construction);
+    double elapsed = 0;
+    if (mode == 2) context_.diagrams.startHistoryDiagram(view());
+    if (mode == 4) context_.diagrams.printStripLine(view(), 0, 0, 0, 0);
+
+    // The step number is wide enough for the longest run the editor allows,
+    // so the every-N-th-step rule holds to its end.
+    long long k = 0;
+    for (int y = 1; y <= b.NC; ++y) {
+        for (int p = 1; p <= b.P; ++p) {
+            const Period& period = b.periods[p];
+            const double dt = period.D * kSecondsPerDay / b.NS;
+            state_.period.duration = period.D;
+            state_.period.theta1 = period.t1;
+            state_.period.theta2 = period.t2;
+            state_.period.p1 = period.p1;
+            state_.period.p2 = period.p2;
+            state_.period.dt = dt;
+            for (int s = 1; s <= b.NS; ++s) {
+                ++k;
+                elapsed += dt / kSecondsPerDay;
+                const bool periodic = mode == 1 && (k - 1) % interval == 0;
+
+                stepProfile(state_, construction);
+                if (periodic && wanted(kProfileReport)) writeProfileTable(out, tables, y, p, s);
+                if (periodic && wanted(kProfileDiagram)) context_.diagrams.drawProfileDiagram(view(), y, p, s);
+                if (mode == 3) context_.diagrams.drawProfilePanel(view(), y, p, s);
+
+                stepBooking(state_, construction, plainRun);
+                if (periodic && wanted(kMoistureReport)) writeMoistureTable(out, tables, y, p, s);
+                if (mode == 1 && k <= kHistoryLength) {
+                    recordHistory(state_, k);
+                    historySteps_ = k;
+                }
+                if (mode == 2) context_.diagrams.drawHistoryStep(view(), elapsed - dt / kSecondsPerDay, elapsed);
+                if (mode == 4) context_.diagrams.printStripLine(view(), y, p, s, elapsed);
+
+                updateSubLayerResistances(state_, construction);
+            }
+        }
+    }
+    if (mode == 1 && wanted(kSummaryReport)) writeSummaryTable(out, tables);
+    if (mode == 2) context_.diagrams.finishHistoryDiagram(view());
+}
+
+} // namespace vaprix

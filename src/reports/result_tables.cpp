@@ -1,0 +1,247 @@
+#include "reports/result_tables.h"
+
+#include "model/number_text.h"
+#include "model/saturation.h"
+
+namespace vaprix {
+
+namespace {
+
+constexpr char kDegree = '\xF8';   // code page 437
+constexpr std::string_view kNoValue = "      -";   // a dash in the 7th of 9 columns
+constexpr std::string_view kPlaneMarker = "   !!!!!";
+constexpr std::string_view kOverMaximum = "  ! w > wmax !";
+
+// Begin and end of every run table.
+void beginTable(ReportContext& out, int report) {
+    if (out.settings.reports.printer[report]) out.channel.openPrinter();
+    out.channel.writeRule();
+    out.channel.lineEnd();
+}
+
+void endTable(ReportContext& out, int report) {
+    ReportChannel& channel = out.channel;
+    channel.writeRule();
+    const bool printed = out.settings.reports.printer[report];
+    if (out.settings.reports.screen[report] && !printed) waitForKey(channel.console());
+    if (printed) {
+        if (out.settings.FF == 1) {
+            channel.write(std::string_view(&kFormFeed, 1));
+            channel.lineEnd();
+        }
+        channel.selectReportOutput(kScreenDevice);
+    }
+}
+
+void titleBlock(ReportContext& out, const RunTableData& run, const std::string& title) {
+    ReportChannel& channel = out.channel;
+    MessageTable& messages = out.messages;
+    channel.writeLine(cutMessage(messages, 130, 20) + title);
+    channel.writeLine(cutMessage(messages, 98, 20) + run.construction.fileName);
+    channel.writeLine(cutMessage(messages, 104, 20) + run.boundary.fileName);
+}
+
+void stepLine(ReportContext& out, const RunTableData& run, int y, int p, int s) {
+    MessageTable& messages = out.messages;
+    const std::string& periodName =
+        p >= 1 && p <= kMaxPeriods ? run.boundary.periods[p].name : std::string();
+    std::string line = blanks(20);
+    line += trimMessage(messages, 122) + rightAligned(y, 3) + "   ";
+    line += trimMessage(messages, 123) + rightAligned(p, 3) + " (" + periodName + ")   ";
+    line += trimMessage(messages, 124) + rightAligned(s, 3);
+    out.channel.writeLine(line);
+}
+
+// "LA 2 SL 3          Brick": the 24-column label of sub-layer j
+std::string subLayerLabel(const RunTableData& run, int j) {
+    int layer = run.state.subLayers[j].layer;
+    const std::string& name =
+        layer >= 1 && layer <= kMaxLayers ? run.construction.layerNames[layer] : std::string();
+    return "LA" + rightAligned(layer, 2) + " SL" + rightAligned(j, 2) + rightAligned(name, 15);
+}
+
+// "IF  2 - 3": the label of the interface between sub-layers j and j+1
+std::string interfaceLabel(int j) {
+    return "IF" + rightAligned(j, 3) + " -" + rightAligned(j + 1, 2) + blanks(15);
+}
+
+void interfaceColumns(ReportChannel& channel, const InterfaceState& face) {
+    channel.writeNumber(face.theta, 9, 1);
+    channel.writeNumber(face.ps, 9, 0);
+    channel.writeNumber(face.p, 9, 0);
+    if (face.netCond != 0) {
+        channel.writeNumber(face.netCond, 9, 4);
+        channel.write(blanks(9));
+        channel.write(kPlaneMarker);
+    } else {
+        channel.write(kNoValue);
+    }
+    channel.lineEnd();
+}
+
+void airRow(ReportContext& out, int labelMessage, const Surface& surface, double theta, double p,
+            double stepFlux) {
+    ReportChannel& channel = out.channel;
+    channel.write(cutMessage(out.messages, labelMessage, 9) + rightAligned(surface.name, 15));
+    channel.writeNumber(theta, 9, 1);
+    channel.writeNumber(saturationPressure(theta), 9, 0);
+    channel.writeNumber(p, 9, 0);
+    channel.write(blanks(9));
+    channel.writeNumber(stepFlux, 9, 4);
+    channel.lineEnd();
+}
+
+// Water held on an interface: only what is there.
+void storedColumn(ReportChannel& channel, double stored) {
+    if (stored > 0)
+        channel.writeNumber(stored, 9, 4);
+    else
+        channel.write(kNoValue);
+    channel.lineEnd();
+}
+
+} // namespace
+
+void writeProfileTable(ReportContext& out, const RunTableData& run, int y, int p, int s) {
+    ReportChannel& channel = out.channel;
+    MessageTable& messages = out.messages;
+    const RunState& state = run.state;
+    const int NL = state.subLayerCount;
+    const int NI = state.interfaceCount;
+
+    beginTable(out, kProfileReport);
+    titleBlock(out, run, trimMessage(messages, 139));
+    stepLine(out, run, y, p, s);
+
+    channel.writeLine(blanks(24) + "        t       ps        p     cond        Q");
+    channel.writeLine(blanks(24) + "     [" + kDegree + "C]     [Pa]     [Pa]  [kg/m2]  [kg/m2]");
+
+    airRow(out, 186, run.construction.left, state.period.theta1, state.period.p1, state.stepFluxLeft);
+    channel.write(cutMessage(messages, 125, 24));
+    interfaceColumns(channel, state.interfaces[1]);
+    for (int j = 1; j <= NL; ++j) {
+        channel.write(subLayerLabel(run, j) + blanks(36));
+        channel.writeNumber(state.stepFlux[j], 9, 4);
+        channel.lineEnd();
+        if (j < NL) {
+            channel.write(interfaceLabel(j));
+            interfaceColumns(channel, state.interfaces[j + 1]);
+        }
+    }
+    channel.write(messages[125]);
+    interfaceColumns(channel, state.interfaces[NI]);
+    airRow(out, 187, run.construction.right, state.period.theta2, state.period.p2, state.stepFluxRight);
+
+    channel.write(cutMessage(messages, 126, 24) + blanks(27));
+    if (state.totalNetCond != 0)
+        channel.writeNumber(state.totalNetCond, 9, 4);
+    else
+        channel.write(kNoValue);
+    channel.lineEnd();
+    endTable(out, kProfileReport);
+}
+
+void writeMoistureTable(ReportContext& out, const RunTableData& run, int y, int p, int s) {
+    ReportChannel& channel = out.channel;
+    MessageTable& messages = out.messages;
+    const RunState& state = run.state;
+    const int NL = state.subLayerCount;
+    const int NI = state.interfaceCount;
+
+    beginTable(out, kMoistureReport);
+    titleBlock(out, run, messages[140] + trimMessage(messages, 141));
+    stepLine(out, run, y, p, s);
+
+    if (state.totalWi == 0 && state.totalW == 0) {
+        channel.writeLine(blanks(20) + messages[88]);
+        endTable(out, kMoistureReport);
+        return;
+    }
+    channel.writeLine(blanks(24) + "       Wi        d        w        W");
+    channel.writeLine(blanks(24) + "  [kg/m2]      [m]  [kg/m3]  [kg/m2]");
+
+    channel.write(cutMessage(messages, 127, 24));
+    storedColumn(channel, state.interfaces[1].stored);
+    for (int j = 1; j <= NL; ++j) {
+        const SubLayer& sub = state.subLayers[j];
+        channel.write(subLayerLabel(run, j) + blanks(9));
+        channel.writeNumber(sub.d, 9, 4);
+        if (sub.w != 0) {
+            channel.writeNumber(sub.w, 9, 4);
+            channel.writeNumber(sub.d * sub.w, 9, 4);
+        } else {
+            channel.write("      -        -");
+        }
+        // A storing layer without a maximum has nothing to exceed.
+        const Layer& layer = run.construction.layers[sub.layer];
+        if (layer.CP == 1 && layer.WM != NOT_GIVEN && layer.WM < sub.w) channel.write(kOverMaximum);
+        channel.lineEnd();
+        if (j < NL) {
+            channel.write(interfaceLabel(j));
+            storedColumn(channel, state.interfaces[j + 1].stored);
+        }
+    }
+    channel.write(cutMessage(messages, 128, 24));
+    storedColumn(channel, state.interfaces[NI].stored);
+
+    channel.write(cutMessage(messages, 129, 24));
+    if (state.totalWi != 0)
+        channel.writeNumber(state.totalWi, 9, 4);
+    else
+        channel.write("      -  ");
+    channel.write(blanks(18));
+    if (state.totalW != 0)
+        channel.writeNumber(state.totalW, 9, 4);
+    else
+        channel.write(kNoValue);
+    channel.lineEnd();
+    endTable(out, kMoistureReport);
+}
+
+std::string unlistedStepsLine(long long count) {
+    return blanks(20) + std::to_string(count) + " further steps computed, not listed";
+}
+
+void writeSummaryTable(ReportContext& out, const RunTableData& run) {
+    ReportChannel& channel = out.channel;
+    MessageTable& messages = out.messages;
+    const RunState& state = run.state;
+    const BoundaryConditions& boundary = run.boundary;
+
+    beginTable(out, kSummaryReport);
+    titleBlock(out, run, messages[142] + trimMessage(messages, 143));
+
+    if (state.verdict > 0) {
+        channel.writeLine(cutMessage(messages, 121, 20) + "     cond        W       Wi");
+        channel.writeLine(rightAligned(rightTrimMessage(messages, 185), 16) + blanks(4) +
+                          "  [kg/m2]  [kg/m2]  [kg/m2]");
+        const bool pauses = !out.settings.reports.printer[kSummaryReport];
+        const History& history = state.history;
+        long long k = 0;
+        double elapsed = 0;
+        for (int y = 1; y <= boundary.NC && k < kHistoryLength; ++y) {
+            for (int p = 1; p <= boundary.P && p <= kMaxPeriods && k < kHistoryLength; ++p) {
+                const double stepDays = boundary.periods[p].D / boundary.NS;
+                for (int s = 1; s <= boundary.NS && k < kHistoryLength; ++s) {
+                    ++k;
+                    elapsed += stepDays;
+                    channel.write(rightAligned(y, 3) + rightAligned(p, 3) + rightAligned(s, 3));
+                    channel.write(formatFixed(elapsed, 7, 1) + blanks(4));
+                    channel.write(formatFixed(history.netCond[k], 9, 4));
+                    channel.write(formatFixed(history.W[k], 9, 4));
+                    channel.write(formatFixed(history.Wi[k], 9, 4));
+                    channel.lineEnd();
+                    if (pauses && k % kSummaryPauseRows == 0) waitForKey(channel.console());
+                }
+            }
+        }
+        // History holds the first steps only; the rest were computed all the same.
+        const long long unlisted = runStepCount(boundary) - k;
+        if (unlisted > 0) channel.writeLine(unlistedStepsLine(unlisted));
+    }
+    if (state.verdict == 1) channel.writeLine(trimMessage(messages, 118));
+    if (state.verdict == 0) channel.writeLine(trimMessage(messages, 117));
+    endTable(out, kSummaryReport);
+}
+
+} // namespace vaprix

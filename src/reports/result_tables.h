@@ -1,0 +1,37 @@
+#pragma once
+// The tables of a run: the profile of a step (report 4), the moisture held
+// after a step (report 7) and the summary of every step with the verdict
+// (report 3). Each goes to the printer when its printer flag is set, else to
+// the screen.
+#include "engine/time_step.h"
+#include "model/types.h"
+#include "reports/report_context.h"
+
+namespace vaprix {
+
+inline constexpr int kSummaryReport = 3;
+inline constexpr int kProfileReport = 4;
+inline constexpr int kMoistureReport = 7;
+inline constexpr int kSummaryPauseRows = 23;   // a screenful of summary rows
+
+// What the tables read of a run.
+struct RunTableData {
+    const Construction& construction;
+    const BoundaryConditions& boundary;
+    const RunState& state;
+};
+
+// y, p, s: year, period and step of the step shown.
+void writeProfileTable(ReportContext& out, const RunTableData& run, int y, int p, int s);
+void writeMoistureTable(ReportContext& out, const RunTableData& run, int y, int p, int s);
+void writeSummaryTable(ReportContext& out, const RunTableData& run);
+
+// Steps of a whole run: years x periods x steps per period.
+inline long long runStepCount(const BoundaryConditions& b) {
+    return static_cast<long long>(b.NC) * b.P * b.NS;
+}
+
+// The line that stands for the steps the history does not hold.
+std::string unlistedStepsLine(long long count);
+
+} // namespace vaprix
