@@ -69,16 +69,8 @@ struct RunFixture : ReportFixture {
     RunContext context{out, project, printer, diagrams};
 
     explicit RunFixture(Project p) : project(std::move(p)) {}
-    // bit i-1 of a mask selects report i
-    void select(int screenMask, int printerMask) {
-        settings.SI = screenMask;
-        settings.PI = printerMask;
-        flagsFromMasks(settings);
-    }
     RunResult run(RunDriver& driver) { return driver.startRun(); }
 };
-
-constexpr int bit(int report) { return 1 << (report - 1); }
 
 long long count(const std::string& text, const std::string& what) {
     long long n = 0;

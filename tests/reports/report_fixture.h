@@ -74,6 +74,13 @@ struct ReportFixture {
     ReportChannel channel{console, printer, settings};
     ReportContext out{channel, messages, settings};
 
+    // bit i-1 of a mask selects report i
+    void select(int screenMask, int printerMask) {
+        settings.SI = screenMask;
+        settings.PI = printerMask;
+        flagsFromMasks(settings);
+    }
+
     // What the screen received since the last call, line by line.
     std::vector<std::string> screenLines() { return split(console.takeWritten(), "\n"); }
     std::vector<std::string> printerLines() {
@@ -90,6 +97,8 @@ struct ReportFixture {
         return lines;
     }
 };
+
+constexpr int bit(int report) { return 1 << (report - 1); }
 
 inline const std::string kRule(79, '_');
 
