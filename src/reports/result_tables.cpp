@@ -1,7 +1,9 @@
 #include "reports/result_tables.h"
 
-#include "model/number_text.h"
 #include "model/saturation.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace vaprix {
 
@@ -11,6 +13,17 @@ constexpr char kDegree = '\xF8';   // code page 437
 constexpr std::string_view kNoValue = "      -";   // a dash in the 7th of 9 columns
 constexpr std::string_view kPlaneMarker = "   !!!!!";
 constexpr std::string_view kOverMaximum = "  ! w > wmax !";
+
+// The summary's plain fixed form: rounded to d decimals, halves away from
+// zero, right-aligned in w columns (wider values in full).
+std::string plainFixed(double x, int w, int d) {
+    const double scale = std::pow(10.0, d);
+    double rounded = x;
+    if (std::isfinite(x) && std::fabs(x) * scale < 1e15) rounded = std::round(x * scale) / scale;
+    char text[400];
+    std::snprintf(text, sizeof text, "%*.*f", w, d, rounded);
+    return text;
+}
 
 // Begin and end of every run table.
 void beginTable(ReportContext& out, int report) {
@@ -226,10 +239,10 @@ void writeSummaryTable(ReportContext& out, const RunTableData& run) {
                     ++k;
                     elapsed += stepDays;
                     channel.write(rightAligned(y, 3) + rightAligned(p, 3) + rightAligned(s, 3));
-                    channel.write(formatFixed(elapsed, 7, 1) + blanks(4));
-                    channel.write(formatFixed(history.netCond[k], 9, 4));
-                    channel.write(formatFixed(history.W[k], 9, 4));
-                    channel.write(formatFixed(history.Wi[k], 9, 4));
+                    channel.write(plainFixed(elapsed, 7, 1) + blanks(4));
+                    channel.write(plainFixed(history.netCond[k], 9, 4));
+                    channel.write(plainFixed(history.W[k], 9, 4));
+                    channel.write(plainFixed(history.Wi[k], 9, 4));
                     channel.lineEnd();
                     if (pauses && k % kSummaryPauseRows == 0) waitForKey(channel.console());
                 }
