@@ -3,7 +3,7 @@
 // profiles, the moisture map over time, the bars of the stored water and the
 // printed strip chart. The run calls these at fixed points of its passes;
 // NoDiagrams draws nothing, for runs before the diagrams exist and for tests.
-#include "engine/time_step.h"
+#include "engine/working_state.h"
 #include "model/project.h"
 
 namespace vaprix {

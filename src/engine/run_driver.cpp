@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kConstructionReport = 1, kBoundaryReport = 2, kProfileDiagram = 5;
 constexpr int kProfileSheet = 6, kTimeDiagram = 8, kHistoryDiagram = 9, kStripChart = 10;
-constexpr double kSecondsPerDay = 86400;
 constexpr double kPressureStep = 500;   // Pa
 
 // The values the plain run clears, put back whatever way the run ends.
@@ -176,25 +175,19 @@ void RunDriver::runSimulation(int mode) {
     long long k = 0;
     for (int y = 1; y <= b.NC; ++y) {
         for (int p = 1; p <= b.P; ++p) {
-            const Period& period = b.periods[p];
-            const double dt = period.D * kSecondsPerDay / b.NS;
-            state_.period.duration = period.D;
-            state_.period.theta1 = period.t1;
-            state_.period.theta2 = period.t2;
-            state_.period.p1 = period.p1;
-            state_.period.p2 = period.p2;
-            state_.period.dt = dt;
+            setPeriod(state_, b.periods[p], b.NS);
+            const double dt = state_.period.dt;
             for (int s = 1; s <= b.NS; ++s) {
                 ++k;
                 elapsed += dt / kSecondsPerDay;
                 const bool periodic = mode == 1 && (k - 1) % interval == 0;
 
-                stepProfile(state_, construction);
+                stepProfile(state_);
                 if (periodic && wanted(kProfileReport)) writeProfileTable(out, tables, y, p, s);
                 if (periodic && wanted(kProfileDiagram)) context_.diagrams.drawProfileDiagram(view(), y, p, s);
                 if (mode == 3) context_.diagrams.drawProfilePanel(view(), y, p, s);
 
-                stepBooking(state_, construction, plainRun);
+                stepBooking(state_, plainRun);
                 if (periodic && wanted(kMoistureReport)) writeMoistureTable(out, tables, y, p, s);
                 if (mode == 1 && k <= kHistoryLength) {
                     recordHistory(state_, k);
@@ -203,7 +196,7 @@ void RunDriver::runSimulation(int mode) {
                 if (mode == 2) context_.diagrams.drawHistoryStep(view(), elapsed - dt / kSecondsPerDay, elapsed);
                 if (mode == 4) context_.diagrams.printStripLine(view(), y, p, s, elapsed);
 
-                updateSubLayerResistances(state_, construction);
+                finishStep(state_);
             }
         }
     }

@@ -3,7 +3,7 @@
 // after a step (report 7) and the summary of every step with the verdict
 // (report 3). Each goes to the printer when its printer flag is set, else to
 // the screen.
-#include "engine/time_step.h"
+#include "engine/working_state.h"
 #include "model/types.h"
 #include "reports/report_context.h"
 

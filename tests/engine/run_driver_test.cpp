@@ -1,6 +1,6 @@
 #include "engine/run_check.h"
-#include "engine/run_driver.h"
-#include "reports/report_fixture.h"
+#include "model/saturation.h"
+#include "run_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,67 +10,6 @@
 
 namespace vaprix::test {
 namespace {
-
-// A wall of two layers between a warm humid left side and a cold right side.
-Project smallProject(int years, int periods, int steps) {
-    Project project;
-    Construction& c = project.construction;
-    c.fileName = "WALL.WAL";
-    c.N = 2;
-    c.interfaceCount = 3;
-    const double values[3][4] = {{}, {0.1, 0.5, 10, 1}, {0.2, 0.04, 2, 0}};
-    for (int i = 1; i <= 2; ++i) {
-        Layer& l = c.layers[i];
-        l.DI = values[i][0]; l.LA = values[i][1]; l.MU = values[i][2]; l.CP = values[i][3];
-        l.WC = 20; l.WM = 100; l.WA = 5;
-        l.RE = l.DI / l.LA; l.MD = l.DI * l.MU; l.Z = kVapourFactor * l.MD;
-        c.layerNames[i] = "Layer " + std::to_string(i);
-        c.sumR += l.RE; c.sumZ += l.Z; c.sumD += l.DI;
-    }
-    c.left = {"Inside", kVapourFactor * 0.0014, 8, 1.0 / 8, 0.0014};
-    c.right = {"Outside", kVapourFactor * 0.0084, 23, 1.0 / 23, 0.0084};
-    c.RT = c.left.Rs + c.sumR + c.right.Rs;
-    c.ZT = c.left.Z + c.sumZ + c.right.Z;
-
-    BoundaryConditions& b = project.boundary;
-    b.fileName = "WINTER.BOC";
-    b.NC = years;
-    b.P = periods;
-    b.NS = steps;
-    for (int p = 1; p <= periods; ++p) b.periods[p] = {"Month", 30, 20, 1400, -5, 350, 60, 87};
-    return project;
-}
-
-// Records what the run asks of its diagrams.
-struct RecordingDiagrams : RunDiagrams {
-    std::vector<std::tuple<int, int, int>> profiles;
-    long long panels = 0, historySteps = 0, stripLines = 0;
-    int historyStarts = 0, historyEnds = 0;
-    std::vector<long long> barsHistory;        // history length seen by each bar chart
-    std::vector<double> storingFlagsSeen;      // CP of layer 1 while a pass runs
-    ReportChannel* ejectOn = nullptr;          // printed diagrams eject through the channel
-
-    void drawProfileDiagram(const RunView& run, int y, int p, int s) override {
-        profiles.emplace_back(y, p, s);
-        storingFlagsSeen.push_back(run.project.construction.layers[1].CP);
-        if (ejectOn) ejectOn->ejectDiagramPage(5);
-    }
-    void drawProfilePanel(const RunView&, int, int, int) override { ++panels; }
-    void startHistoryDiagram(const RunView&) override { ++historyStarts; }
-    void drawHistoryStep(const RunView&, double, double) override { ++historySteps; }
-    void finishHistoryDiagram(const RunView&) override { ++historyEnds; }
-    void drawMoistureBars(const RunView& run) override { barsHistory.push_back(run.historySteps); }
-    void printStripLine(const RunView&, int, int, int, double) override { ++stripLines; }
-};
-
-struct RunFixture : ReportFixture {
-    Project project;
-    RecordingDiagrams diagrams;
-    RunContext context{out, project, printer, diagrams};
-
-    explicit RunFixture(Project p) : project(std::move(p)) {}
-    RunResult run(RunDriver& driver) { return driver.startRun(); }
-};
 
 long long count(const std::string& text, const std::string& what) {
     long long n = 0;
