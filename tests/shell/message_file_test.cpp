@@ -92,7 +92,9 @@ TEST(MessageFile, ColumnHeadsStandOverTheirNumbers) {
         end += static_cast<size_t>(widths[i]);
         EXPECT_NE(heads[end - 1], ' ') << "head field ending at " << end;
         // one unit stands over the three moisture columns
-        if (i < 6 || i == 8) EXPECT_NE(units[end - 1], ' ') << "unit field ending at " << end;
+        if (i < 6 || i == 8) {
+            EXPECT_NE(units[end - 1], ' ') << "unit field ending at " << end;
+        }
     }
     EXPECT_EQ(heads.size(), 59u);
     // boundary list: D, theta1, phi1, p1, theta2, phi2, p2, eight columns each
