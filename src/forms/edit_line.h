@@ -6,8 +6,6 @@
 
 namespace vaprix {
 
-inline constexpr std::size_t kEditLineLength = 160;
-
 // Edits text in place (blanks at both ends are removed first); the cursor
 // starts at column 1 of line 20 in overwrite mode.
 void editLine(Console& console, std::string& text);

@@ -17,9 +17,10 @@ bool offered(const std::string& fileName) {
     return !baseNameOf(fileName).empty();
 }
 
-// A name to save under is a plain name in the kind's directory.
+// A name to save under is a plain name in the kind's directory, and one the
+// grid will offer again.
 bool plainName(const std::string& base) {
-    return !base.empty() && base.find_first_of("/\\") == std::string::npos;
+    return !base.empty() && base.front() != '*' && base.find_first_of("/\\") == std::string::npos;
 }
 
 struct GridCursor {
@@ -160,7 +161,7 @@ void askFileName(InputKit& kit, const Settings& settings, std::string& name, boo
         text = base + "." + std::string(kindExtension(kind));
         // Names that differ only in case are one file here.
         changed = !sameFileName(text, name);
-        // An emptied answer or one with a path in it is never saved under.
+        // An emptied answer, a path or the new-file mark is never saved under.
         if (!plainName(base) || (changed && !fileExists(settings, text) && !canCreate(settings, text))) {
             ok = false;
             showError(kit, kMsgCannotCreate);

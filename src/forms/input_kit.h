@@ -15,11 +15,12 @@ inline constexpr int kPromptLine = 19;
 inline constexpr int kErrorColumn = 40;
 inline constexpr int kInputFirstLine = 20;
 inline constexpr int kInputLastLine = 21;
+inline constexpr std::size_t kEditLineLength = 160;
 
 // One text of at most 160 characters: two input lines of 80.
 class EditBuffer {
 public:
-    static constexpr std::size_t kCapacity = 160;
+    static constexpr std::size_t kCapacity = kEditLineLength;
     void fill(std::string_view text) { text_.assign(text.substr(0, std::min(text.size(), kCapacity))); }
     void clear() { text_.clear(); }
     std::string& text() { return text_; }

@@ -247,6 +247,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveName, ::testing::Values(
     NameCase{"the extension typed is replaced by the kind's", "W.WAL", "new.txt{Enter}", "NEW.WAL", true, 0},
     NameCase{"an emptied name is refused", "W.WAL", "{Del}{Enter}{Enter}", "W.WAL", false, 1},
     NameCase{"a name with a path is refused", "W.WAL", "sub/x{Enter}{Del}x{Enter}", "X.WAL", true, 1},
+    NameCase{"the new-file mark is refused", "*new fil.WAL", "{Enter}x{Del}{Del}{Del}{Enter}", "X.WAL", true, 1},
     NameCase{"a backslash path is refused too", "W.WAL", "sub\\x{Enter}{Del}x{Enter}", "X.WAL", true, 1}));
 
 TEST_F(FileTest, RefusedNameIsAskedAgainFromTheNamePassedIn) {

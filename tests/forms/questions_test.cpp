@@ -1,4 +1,5 @@
 #include "forms/questions.h"
+#include "forms/field_tables.h"
 #include "kit_fixture.h"
 #include <cmath>
 
@@ -70,13 +71,20 @@ struct RealCase {
 };
 void PrintTo(const RealCase& c, std::ostream* os) { *os << c.what; }
 
-class AskReal : public KitTest, public ::testing::WithParamInterface<RealCase> {};
+// Every case asks with the bounds of the capillary flag, row 6 of the
+// layer table: 0 to 1.5.
+class AskReal : public KitTest, public ::testing::WithParamInterface<RealCase> {
+protected:
+    AskReal() { initFieldTables(tables); }
+    FieldTables tables;
+};
 
 TEST_P(AskReal, AcceptsOneNumberOrKeeps) {
     const RealCase& c = GetParam();
     double value = 0.125;
     script(console, c.keys);
-    askReal(kit, value, 4, c.prefill, true, true, c.keepOnEmpty, 0, 1.5);
+    const FieldDescriptor& flag = tables.layers.row(6);
+    askReal(kit, value, 4, c.prefill, true, true, c.keepOnEmpty, flag.lowerBound, flag.upperBound);
     EXPECT_DOUBLE_EQ(value, c.expected);
     EXPECT_EQ(console.keysLeft(), 0u);
     std::vector<std::string> errors;
@@ -93,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(Table, AskReal, ::testing::Values(
              "Not a valid number"},
     RealCase{"keep-on-empty still refuses two numbers", false, true, "1 1{Enter}{End}{BS}{BS}{Enter}", 1, "Too many numbers"},
     RealCase{"prefilled text is the compact form, edited in place", true, false, "{End}9{Enter}", 0.1259, ""},
-    // the bounds of the capillary flag: 0 to 1.5
+    RealCase{"the lower bound 0 passes", false, false, "0{Enter}", 0, ""},
+    RealCase{"below 0 is refused", false, false, "-1{Enter}{Home}{Del}{Enter}", 1, "Below the lowest value"},
     RealCase{"1.5 passes", false, false, "1.5{Enter}", 1.5, ""},
     RealCase{"1.6 is refused with the upper-bound error", false, false, "1.6{Enter}{End}{BS}{BS}{Enter}", 1, "Above the highest"}));
 
