@@ -3,6 +3,7 @@
 #include "forms/kit_helpers.h"
 #include "forms/questions.h"
 #include "platform/files.h"
+#include <algorithm>
 
 namespace vaprix {
 
@@ -31,11 +32,10 @@ struct GridCursor {
 // filled cell.
 class GridWalk {
 public:
-    explicit GridWalk(const FileGrid& grid) {
-        int end = grid.filledCount() - 1;
+    explicit GridWalk(const FileGrid& grid) : grid_(grid) {
+        int end = std::max(grid.filledCount() - 1, 0);
         endRow_ = end / FileGrid::kColumns + 1;
         endColumn_ = end % FileGrid::kColumns + 1;
-        grid_ = &grid;
     }
     GridCursor endCell() const { return {endRow_, endColumn_}; }
 
@@ -49,7 +49,7 @@ public:
         case scan::Right:
             if (c.column < FileGrid::kColumns) ++c.column;
             else { ++c.row; c.column = 1; }
-            if (!grid_->filled(c.row, c.column)) c = {1, 1};
+            if (!grid_.filled(c.row, c.column)) c = {1, 1};
             break;
         case scan::Up:
             if (c.row > 1) --c.row;
@@ -66,7 +66,7 @@ public:
     }
 
 private:
-    const FileGrid* grid_;
+    const FileGrid& grid_;
     int endRow_ = 1, endColumn_ = 1;
 };
 
@@ -127,7 +127,9 @@ void pickFile(InputKit& kit, const Settings& settings, FileGrid& grid, FileKind 
         if (sameFileName(grid.names[i], name)) at = i;
     for (int i = 0; i < end && at == end; ++i)
         if (sameFileName(baseNameOf(grid.names[i]), current)) at = i;
-    grid.texts[end] = kit.messages[kMsgNewFileEntry].substr(0, FileGrid::kCellWidth);
+    // Without a message file the entry still needs its mark to be seen and chosen.
+    std::string entry = kit.messages[kMsgNewFileEntry].substr(0, FileGrid::kCellWidth);
+    grid.texts[end] = entry.empty() ? "*" : entry;
     grid.names[end].clear();
 
     GridWalk walk(grid);

@@ -110,6 +110,14 @@ TEST_F(FileTest, NoFilesShowsOnlyTheEntryHighlighted) {
     EXPECT_FALSE(console.highlighted(1, 1));   // shown normal again after Enter
 }
 
+TEST_F(FileTest, WithoutAMessageFileTheEntryIsStillThere) {
+    messages.at(168).clear();
+    makeFiles(1);
+    script(console, "{Right}{Enter}");
+    EXPECT_EQ(pick("X.WAL"), "*.WAL");
+    EXPECT_EQ(cellAt(0, 1, 2), "*       ");
+}
+
 TEST_F(FileTest, CellsStandTenColumnsApartRowByRow) {
     makeFiles(10);
     script(console, "{Right}{Enter}");
