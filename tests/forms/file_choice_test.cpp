@@ -113,7 +113,7 @@ TEST_F(FileTest, NoFilesShowsOnlyTheEntryHighlighted) {
 TEST_F(FileTest, WithoutAMessageFileTheEntryIsStillThere) {
     messages.at(168).clear();
     makeFiles(1);
-    script(console, "{Right}{Enter}");
+    script(console, "{Left}{Right}{Enter}");   // Right from the entry wraps; Left comes back to it
     EXPECT_EQ(pick("X.WAL"), "*.WAL");
     EXPECT_EQ(cellAt(0, 1, 2), "*       ");
 }
