@@ -1,6 +1,7 @@
 #include "model/file_fields.h"
 
 #include "model/number_text.h"
+#include "model/types.h"
 #include "platform/io_error.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 
 namespace vaprix {
 namespace {
-
-constexpr std::size_t kNameField = 15;
-constexpr int kInvalidNumber = 106;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -35,7 +33,7 @@ std::string LineFields::restAfterKey(std::size_t maxLength) const {
 
 std::string LineFields::name() {
     pos_ = std::min(line_.size(), pos_ + 1);
-    std::string n(line_.substr(pos_, kNameField));
+    std::string n(line_.substr(pos_, kNameLength));
     pos_ += n.size();
     return n;
 }
