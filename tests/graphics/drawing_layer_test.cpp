@@ -288,6 +288,13 @@ TEST_F(LayerTest, MissingFontEndsWithItsLineAndShortFontIsAReadError) {
         std::ofstream("8x8.fon", std::ios::app | std::ios::binary) << "trailing bytes";
     }
     EXPECT_TRUE(layer.OpenGraphics());
+    layer.CloseGraphics();
+}
+
+TEST(FontFile, NameIsMatchedWithoutRegardToCase) {
+    TempDir dir;
+    writeFontFile("8X8.FON", testFont());
+    EXPECT_EQ(loadDotFont("8x8.fon").row(0xDB, 7), 0xFF);
 }
 
 TEST(GraphicsFatalReport, WindowErrorWaitsForEnter) {
