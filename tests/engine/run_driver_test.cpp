@@ -110,6 +110,22 @@ TEST(RunDriver, ClosingFormFeedEjectsAHalfFilledLastPage) {
     }
 }
 
+TEST(RunDriver, TheDiagramCountGoesOnFromOneRunToTheNext) {
+    // diagrams 4, 5 and 6 of the program: 4 and 6 end their pages, and the
+    // run ends on an even count, so no closing form feed
+    RunFixture f(smallProject(1, 3, 1));
+    f.settings.FF = 1;
+    f.settings.OutputInterval = 1;
+    f.select(0, bit(5));
+    f.diagrams.ejectOn = &f.channel;
+    for (int run = 1; run <= 2; ++run) {
+        auto driver = std::make_unique<RunDriver>(f.context);
+        ASSERT_EQ(f.run(*driver).end, RunEnd::Completed);
+    }
+    EXPECT_EQ(f.channel.printedDiagramCount(), 6);
+    EXPECT_EQ(count(f.printer.bytes, "\x0c"), 2 + 2);
+}
+
 TEST(RunDriver, EscBetweenStagesEndsTheRunQuietly) {
     RunFixture f(smallProject(1, 1, 2));
     f.select(bit(1) | bit(4), 0);
