@@ -64,28 +64,6 @@ TEST(RunOnTheEngine, SummaryRowsAreTheEnginesStepsToFourDecimals) {
     EXPECT_TRUE(condensed) << "the wall is meant to condense";
 }
 
-// Thirty storing layers, 10 kg/m2 each up to WC: the condensate of the first
-// step fills the first layer and part of the second, which needs a 31st
-// sub-layer.
-Project thirtyStoringLayers() {
-    Project project = smallProject(1, 1, 5);
-    Construction& c = project.construction;
-    c.N = 30;
-    c.interfaceCount = 31;
-    c.sumR = c.sumZ = c.sumD = 0;
-    for (int i = 1; i <= 30; ++i) {
-        Layer& l = c.layers[i];
-        l.DI = 0.01; l.LA = 0.5; l.MU = 5; l.CP = 1; l.WC = 1000; l.WM = 1500; l.WA = NOT_GIVEN;
-        l.RE = l.DI / l.LA; l.MD = l.DI * l.MU; l.Z = kVapourFactor * l.MD;
-        c.layerNames[i] = "Board";
-        c.sumR += l.RE; c.sumZ += l.Z; c.sumD += l.DI;
-    }
-    c.RT = c.left.Rs + c.sumR + c.right.Rs;
-    c.ZT = c.left.Z + c.sumZ + c.right.Z;
-    project.boundary.periods[1] = {"Cold", 30, 20, 2000, -10, 200, 85, 77};
-    return project;
-}
-
 TEST(RunOnTheEngine, AThirtyFirstSubLayerStopsTheRunWithItsText) {
     RunFixture f(thirtyStoringLayers());
     f.select(0, bit(3) | bit(4));
