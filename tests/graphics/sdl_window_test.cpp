@@ -79,9 +79,9 @@ TEST(DiagramWindow, OpensShowsAndDeliversItsKeys) {
         setenv("DISPLAY", own->name().c_str(), 1);
     }
     {
-        WindowPresenter window;   // asked for: an error here fails the test
-        ScreenDevice screen(window);
         VirtualConsole text;
+        WindowPresenter window(&text);   // asked for: an error here fails the test
+        ScreenDevice screen(window);
         DiagramKeyConsole console(text);
         console.attach(&screen);
         screen.enter(1);
@@ -95,6 +95,7 @@ TEST(DiagramWindow, OpensShowsAndDeliversItsKeys) {
         press.key.keysym.sym = SDLK_F1;
         SDL_PushEvent(&press);
         EXPECT_EQ(console.readKey(), 0);
+        EXPECT_EQ(text.line(1).substr(0, 36), "Diagram shown in the graphics window");
         // what the window shows: each dot a square block, the diagonal's ends lit
         SDL_Window* shown = SDL_GetWindowFromID(1);
         ASSERT_NE(shown, nullptr);
