@@ -332,7 +332,9 @@ TEST(LineClip, KeptSegmentsLieOnTheSurface) {
         for (auto [x, y] : {std::pair{s.x1, s.y1}, {s.x2, s.y2}})
             ASSERT_EQ(outCode(clip, x, y), 0) << original.x1 << "," << original.y1 << " " << original.x2 << ","
                                                << original.y2;
-        if (inside) EXPECT_EQ((Segment{s.x1, s.y1, s.x2, s.y2}), (Segment{original.x1, original.y1, original.x2, original.y2}));
+        if (inside) {
+            EXPECT_EQ((Segment{s.x1, s.y1, s.x2, s.y2}), (Segment{original.x1, original.y1, original.x2, original.y2}));
+        }
     }
     EXPECT_GT(kept, 1000);
 }
