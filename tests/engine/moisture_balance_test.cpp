@@ -187,7 +187,7 @@ TEST(Verdict, RisesWithCondensationAndWithWaterHeld) {
 }
 
 TEST(Verdict, InitialMoistureGivesTwoFromTheFirstStep) {
-    const Construction c = test::makeConstruction({plain(), storing(10)});   // 1 kg/m2
+    const Construction c = test::makeConstruction({plain(), storing(10), plain()});   // 1 kg/m2
     RunState s = test::startPass(c, test::makePeriod(1, 20, 1000, 10, 900));
     runStep(s, false);
     EXPECT_EQ(s.verdict, kMoistureHeld);
