@@ -205,6 +205,29 @@ TEST(VapourProfile, ZeroResistancesGiveFiniteAmounts) {
         EXPECT_GE(s.totalWi, 0);
     }
     EXPECT_GT(s.totalWi, 0);
+
+    struct Row {
+        std::vector<double> Zseg, ps;
+        std::vector<double> stored;
+        const char* why;
+    };
+    const Row rows[] = {
+        {{0, 1e9, 1e9}, {500, 2000}, {0, 0}, "no resistance from the air to a saturated interface"},
+        {{1e9, 0, 1e9}, {1000, 900}, {0.1, 0.1}, "no resistance between two anchors"},
+        {{-5, 1e9, 1e9}, {500, 2000}, {0, 0}, "a negative film resistance from a file"},
+    };
+    for (const Row& row : rows) {
+        RunState c2 = chain(row.Zseg, row.ps, 1000, 1000);
+        for (int i = 1; i <= 2; ++i) c2.interfaces[i].stored = row.stored[i - 1];
+        profile(c2);
+        EXPECT_TRUE(c2.interfaces[1].pinned) << row.why;
+        for (int i = 1; i <= 2; ++i) {
+            EXPECT_LE(c2.interfaces[i].p, c2.interfaces[i].ps) << row.why;
+            EXPECT_TRUE(std::isfinite(c2.interfaces[i].netCond)) << row.why;
+        }
+        EXPECT_TRUE(std::isfinite(c2.flux[1])) << row.why;
+        EXPECT_TRUE(std::isfinite(c2.totalNetCond)) << row.why;
+    }
 }
 
 TEST(SubLayerResistances, FollowThicknessAndMaterial) {
