@@ -7,15 +7,15 @@
 namespace vaprix {
 namespace {
 
-using test::LayerSpec;
+using test::LayerValues;
 
 // d, lambda, mu; storing layers with WC 10 and WM 100 unless said otherwise
-LayerSpec plain(double d = 0.1) { return {d, 0.5, 10}; }
-LayerSpec storing(double d = 0.1, double WC = 10, double WA = 0) {
+LayerValues plain(double d = 0.1) { return {d, 0.5, 10}; }
+LayerValues storing(double d = 0.1, double WC = 10, double WA = 0) {
     return {d, 0.5, 10, 1, WC, 100, WA};
 }
 
-RunState stateOf(const std::vector<LayerSpec>& layers, double theta1 = 0, double theta2 = 20) {
+RunState stateOf(const std::vector<LayerValues>& layers, double theta1 = 0, double theta2 = 20) {
     const Construction c = test::makeConstruction(layers);
     RunState s;
     initRunState(s, c);
@@ -79,7 +79,7 @@ TEST(PlaceCondensate, CondensateFillsAWetZoneAtTheCriticalContent) {
 
 TEST(PlaceCondensate, PassesOnTurnsBackOnceThenStoresBeyondWC) {
     struct Row {
-        std::vector<LayerSpec> layers;
+        std::vector<LayerValues> layers;
         double amount;            // condensing on interface 2
         std::vector<Part> parts;
         const char* why;

@@ -14,7 +14,7 @@
 namespace vaprix {
 namespace {
 
-using test::LayerSpec;
+using test::LayerValues;
 
 // Inside (side 1) at 20 C and the given humidity; outside a year from -8 C in
 // January to 24 C in July at 85 %.
@@ -122,10 +122,10 @@ Tally runWhole(const Construction& c, const std::vector<Period>& months, int yea
 TEST(Conservation, WallWithTwoStoringLayersOverThreeYears) {
     // inside plaster and brick store; insulation and render do not
     const Construction c = test::makeConstruction({
-        LayerSpec{0.015, 0.7, 10, 1, 20, 250, 0},      // lime plaster
-        LayerSpec{0.24, 0.8, 8, 1, 40, 300, 15},       // brick, built in damp
-        LayerSpec{0.08, 0.04, 1.5},                    // mineral wool
-        LayerSpec{0.01, 0.8, 40},                      // render
+        LayerValues{0.015, 0.7, 10, 1, 20, 250, 0},      // lime plaster
+        LayerValues{0.24, 0.8, 8, 1, 40, 300, 15},       // brick, built in damp
+        LayerValues{0.08, 0.04, 1.5},                    // mineral wool
+        LayerValues{0.01, 0.8, 40},                      // render
     });
     const Tally t = runWhole(c, year(0.6), 3, 10, false);
     EXPECT_EQ(t.steps, 360);
@@ -138,10 +138,10 @@ TEST(Conservation, PlainLayersCondenseInWinterAndDryInSummer) {
     // interfaces, and the last drying step of an interface takes more than it
     // holds
     const Construction c = test::makeConstruction({
-        LayerSpec{0.0125, 0.25, 8},   // gypsum board
-        LayerSpec{0.16, 0.04, 1.2},   // mineral wool
-        LayerSpec{0.015, 0.13, 60},   // chipboard
-        LayerSpec{0.02, 0.9, 30},     // render
+        LayerValues{0.0125, 0.25, 8},   // gypsum board
+        LayerValues{0.16, 0.04, 1.2},   // mineral wool
+        LayerValues{0.015, 0.13, 60},   // chipboard
+        LayerValues{0.02, 0.9, 30},     // render
     });
     const Tally t = runWhole(c, year(0.6), 2, 30, false);
     EXPECT_EQ(t.cutSteps, 0);
@@ -154,9 +154,9 @@ TEST(Conservation, DampStoringLayerBetweenPlainOnesDriesOut) {
     // a wet screed between two plain layers in a mild climate dries out
     // completely, and the step that empties it has nowhere to draw the rest
     const Construction c = test::makeConstruction({
-        LayerSpec{0.02, 0.2, 20},
-        LayerSpec{0.05, 1.4, 15, 1, 50, 150, 80},
-        LayerSpec{0.02, 0.2, 20},
+        LayerValues{0.02, 0.2, 20},
+        LayerValues{0.05, 1.4, 15, 1, 50, 150, 80},
+        LayerValues{0.02, 0.2, 20},
     });
     std::vector<Period> mild(4, test::makePeriod(30, 22, 1000, 18, 900));
     const Tally t = runWhole(c, mild, 20, 15, false);
@@ -176,10 +176,10 @@ TEST(Conservation, ThinFilmsAndStoringNeighboursInThePlainRun) {
     // layer dry, no levelling; films at the editor's lower bound
     Construction c = test::makeConstruction(
         {
-            LayerSpec{0.015, 0.7, 10, 1, 20, 250, 0},
-            LayerSpec{0.24, 0.8, 8, 1, 40, 300, 15},
-            LayerSpec{0.08, 0.04, 1.5},
-            LayerSpec{0.01, 0.8, 40},
+            LayerValues{0.015, 0.7, 10, 1, 20, 250, 0},
+            LayerValues{0.24, 0.8, 8, 1, 40, 300, 15},
+            LayerValues{0.08, 0.04, 1.5},
+            LayerValues{0.01, 0.8, 40},
         },
         {8, 1e-12}, {23, 1e-12});
     for (int l = 1; l <= c.N; ++l) c.layers[l].CP = c.layers[l].WA = 0;
@@ -191,11 +191,11 @@ TEST(Conservation, ThinFilmsAndStoringNeighboursInThePlainRun) {
 TEST(Conservation, StoringLayersSideBySideLevelTheirMoisture) {
     // three adjacent storing layers, one far above its critical content
     const Construction c = test::makeConstruction({
-        LayerSpec{0.05, 0.5, 10, 1, 30, 130, 0},
-        LayerSpec{0.05, 0.5, 10, 1, 30, 130, 120},
-        LayerSpec{0.05, 0.3, 5, 1, 10, 80, 0},
-        LayerSpec{0.05, 0.04, 2},
-        LayerSpec{0.01, 0.8, 50},
+        LayerValues{0.05, 0.5, 10, 1, 30, 130, 0},
+        LayerValues{0.05, 0.5, 10, 1, 30, 130, 120},
+        LayerValues{0.05, 0.3, 5, 1, 10, 80, 0},
+        LayerValues{0.05, 0.04, 2},
+        LayerValues{0.01, 0.8, 50},
     });
     const Tally t = runWhole(c, year(0.55), 2, 12, false);
     EXPECT_GT(t.scaledSteps, 0);

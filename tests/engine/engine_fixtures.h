@@ -9,7 +9,7 @@
 
 namespace vaprix::test {
 
-struct LayerSpec {
+struct LayerValues {
     double d;          // [m]
     double lambda;     // [W/(m K)]
     double mu;         // [-]
@@ -19,25 +19,25 @@ struct LayerSpec {
     double WA = NOT_GIVEN;
 };
 
-struct SurfaceSpec {
+struct SurfaceValues {
     double alpha;      // [W/m2K]
     double md;         // mu*d of the film [m]
 };
 
-inline Construction makeConstruction(const std::vector<LayerSpec>& layers,
-                                     SurfaceSpec left = {23, 0.0014},
-                                     SurfaceSpec right = {8, 0.0084}) {
+inline Construction makeConstruction(const std::vector<LayerValues>& layers,
+                                     SurfaceValues left = {23, 0.0014},
+                                     SurfaceValues right = {8, 0.0084}) {
     Construction c;
     c.N = 0;
-    for (const LayerSpec& spec : layers) {
+    for (const LayerValues& given : layers) {
         Layer& l = c.layers[++c.N];
-        l.DI = spec.d;
-        l.LA = spec.lambda;
-        l.MU = spec.mu;
-        l.CP = spec.CP;
-        l.WC = spec.WC;
-        l.WM = spec.WM;
-        l.WA = spec.WA;
+        l.DI = given.d;
+        l.LA = given.lambda;
+        l.MU = given.mu;
+        l.CP = given.CP;
+        l.WC = given.WC;
+        l.WM = given.WM;
+        l.WA = given.WA;
     }
     c.left.alpha = left.alpha;
     c.left.MD = left.md;

@@ -8,10 +8,10 @@
 namespace vaprix {
 namespace {
 
-using test::LayerSpec;
+using test::LayerValues;
 
-LayerSpec plain(double d = 0.1) { return {d, 0.5, 10}; }
-LayerSpec storing(double WA, double WC = 30, double WM = 130, double d = 0.1) {
+LayerValues plain(double d = 0.1) { return {d, 0.5, 10}; }
+LayerValues storing(double WA, double WC = 30, double WM = 130, double d = 0.1) {
     return {d, 0.5, 10, 1, WC, WM, WA};
 }
 
@@ -19,7 +19,7 @@ TEST(InitRunState, OneSubLayerPerLayerWithInitialMoistureOnlyWhereItIsStored) {
     // a plain layer with WA 5 (a file can hold it) starts dry: its moisture
     // would pin both faces while nothing could ever dry it
     const Construction c = test::makeConstruction(
-        {storing(12), LayerSpec{0.1, 0.5, 10, 0, NOT_GIVEN, NOT_GIVEN, 5}, storing(NOT_GIVEN)});
+        {storing(12), LayerValues{0.1, 0.5, 10, 0, NOT_GIVEN, NOT_GIVEN, 5}, storing(NOT_GIVEN)});
     RunState s;
     s.verdict = kCondensationOnly;
     s.history.netCond[0] = 365;
@@ -52,7 +52,7 @@ TEST(InitRunState, OneSubLayerPerLayerWithInitialMoistureOnlyWhereItIsStored) {
 TEST(InitRunState, AWetPlainLayerFromAFileDriesTheConstructionOut) {
     // nothing condenses in this climate; the verdict is 0 and stays so
     const Construction c = test::makeConstruction(
-        {plain(), LayerSpec{0.1, 0.5, 10, 0, NOT_GIVEN, NOT_GIVEN, 5}, plain()});
+        {plain(), LayerValues{0.1, 0.5, 10, 0, NOT_GIVEN, NOT_GIVEN, 5}, plain()});
     RunState s = test::startPass(c, test::makePeriod(30, 20, 1000, 10, 900), 30);
     for (int k = 0; k < 30; ++k) runStep(s, false);
     EXPECT_EQ(s.totalW, 0);
@@ -72,7 +72,7 @@ TEST(SetPeriod, StepLengthIsTheDurationSharedOutOverTheSteps) {
 
 TEST(LimitDrying, ScalesTheWholeStepWhenItWouldDryMoreThanIsHeld) {
     struct Row {
-        std::vector<LayerSpec> layers;
+        std::vector<LayerValues> layers;
         std::vector<double> netCond;   // interfaces 1..NI
         double stored2;                // held on interface 2 before the step
         double factor;
@@ -122,7 +122,7 @@ TEST(LimitDrying, ScalesTheWholeStepWhenItWouldDryMoreThanIsHeld) {
 
 TEST(RedistributeCapillary, LevelsAdjacentStoringLayersToOneFractionOfTheirRange) {
     struct Row {
-        std::vector<LayerSpec> layers;
+        std::vector<LayerValues> layers;
         std::vector<double> after;   // w of the sub-layers
         const char* why;
     };

@@ -43,7 +43,7 @@ TEST(ProfileHull, CondensationPlanesAgreeWithTheLowerHullOfSaturation) {
     int withTwoOrMore = 0;
     for (int n = 0; n < 500; ++n) {
         const int N = 1 + static_cast<int>(random() % 8);
-        std::vector<test::LayerSpec> layers;
+        std::vector<test::LayerValues> layers;
         for (int l = 0; l < N; ++l)
             layers.push_back({uniform(0.005, 0.3), uniform(0.03, 2), uniform(1, 200)});
         const Construction c = test::makeConstruction(

@@ -11,17 +11,17 @@
 namespace vaprix {
 namespace {
 
-using test::LayerSpec;
+using test::LayerValues;
 
 Construction publishedWall() {
     // lambda = d / R for the published resistances; none of the layers stores
     Construction c = test::makeConstruction(
         {
-            LayerSpec{0.11, 0.11 / 0.16491754, 10},   // brick
-            LayerSpec{0.01, 0.01 / 0.02439024, 10},   // lightweight mortar
-            LayerSpec{0.03, 0.03 / 0.80, 20},         // EPS
-            LayerSpec{0.03, 0.03 / 0.06741573, 10},   // hollow-brick leaf
-            LayerSpec{0.01, 0.01 / 0.01754386, 6},    // gypsum plaster
+            LayerValues{0.11, 0.11 / 0.16491754, 10},   // brick
+            LayerValues{0.01, 0.01 / 0.02439024, 10},   // lightweight mortar
+            LayerValues{0.03, 0.03 / 0.80, 20},         // EPS
+            LayerValues{0.03, 0.03 / 0.06741573, 10},   // hollow-brick leaf
+            LayerValues{0.01, 0.01 / 0.01754386, 6},    // gypsum plaster
         },
         {25, 0.0001},          // Rse 0.04, film resistance negligible
         {1 / 0.13, 0.0001});   // Rsi 0.13

@@ -9,7 +9,7 @@
 namespace vaprix {
 namespace {
 
-using test::LayerSpec;
+using test::LayerValues;
 
 // A chain of resistances Zseg(0..NI) with given saturation pressures at the
 // interfaces, for testing the line construction on its own.
