@@ -30,7 +30,8 @@ Construction publishedWall() {
 
 TEST(PublishedWall, TransmittanceInterfaceTemperaturesAndCondensationPlanes) {
     const Construction c = publishedWall();
-    EXPECT_NEAR(c.RT, 1.24426738, 1e-8);
+    // the published layer resistances are rounded to 8 decimals
+    EXPECT_NEAR(c.RT, 1.24426738, 2e-8);
     EXPECT_NEAR(1 / c.RT, 0.80368578, 1e-8);
 
     const Period month = test::makePeriod(30, 5, 0.96 * saturationPressure(5), 20,
