@@ -47,6 +47,9 @@ TerminalRestorer::TerminalRestorer(int fd) : fd_(fd) {
     savedTerminal.resetLength = 0;
     savedTerminal.armed = 1;
     for (int sig : kSignals) {
+        struct sigaction old{};
+        // A signal the program was started to ignore stays ignored.
+        if (::sigaction(sig, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) continue;
         struct sigaction sa{};
         sa.sa_handler = restoreFromSignal;
         sigemptyset(&sa.sa_mask);
@@ -59,7 +62,11 @@ TerminalRestorer::~TerminalRestorer() {
     restore();
     if (!saved_) return;
     savedTerminal.armed = 0;
-    for (int sig : kSignals) std::signal(sig, SIG_DFL);
+    for (int sig : kSignals) {
+        struct sigaction current{};
+        if (::sigaction(sig, nullptr, &current) == 0 && current.sa_handler == restoreFromSignal)
+            std::signal(sig, SIG_DFL);
+    }
 }
 
 void TerminalRestorer::setResetSequence(std::string_view bytes) {
