@@ -35,7 +35,6 @@ struct Program {
     Project project;
 
     bool quit = false;
-    int printedDiagramCount = 0;
     std::string userLine;
     // What start-up could not read (message file, parameter file lines); shown once.
     std::vector<std::string> notes;

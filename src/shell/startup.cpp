@@ -20,9 +20,8 @@ void startUp(Program& program) {
     // 3
     program.console.normalColours();
     program.console.clearScreen();
-    // 4, 5
+    // 4, 5 (the printed-diagram counter starts at 0 with the report channel)
     program.quit = false;
-    program.printedDiagramCount = 0;
     program.userLine = kUserLine;
     // 6
     if (!loadMessages(program.messages, findProgramFile(kMessageFileName)))
