@@ -40,13 +40,10 @@ StreamConsole::StreamConsole(std::FILE* out, int inputFd) : out_(out), inputFd_(
 }
 
 StreamConsole::~StreamConsole() {
-    if (!text_.empty()) {
-        std::string rest = text_;
-        text_.clear();
-        auto last = rest.find_last_not_of(' ');
-        rest.erase(last == std::string::npos ? 0 : last + 1);
-        std::string line = cp437ToUtf8(rest) + "\n";
-        std::fputs(line.c_str(), out_);
+    try {
+        sendPending();
+    } catch (const IoError&) {
+        // nothing more can be reported on a failed output at the very end
     }
     std::fflush(out_);
 }
@@ -61,32 +58,55 @@ void StreamConsole::putLine(const std::string& text) {
         throw IoError(101, "standard output");
 }
 
-void StreamConsole::emitLine() {
-    std::string line;
-    line.swap(text_);
-    putLine(line);
-    idleKeys_ = 0;
+void StreamConsole::sendPending(int throughLine) {
+    int last = throughLine;
+    if (last == 0) {
+        for (int l = kScreenLines; l > sent_; --l) {
+            if (!page_[static_cast<size_t>(l)].empty()) { last = l; break; }
+        }
+    }
+    for (int l = sent_ + 1; l <= last; ++l) putLine(page_[static_cast<size_t>(l)]);
+    if (last > sent_) sent_ = last;
+}
+
+void StreamConsole::touch(int line) {
+    if (line > sent_) return;
+    // That line has gone out already: what stands below it comes first, then
+    // the page goes on from this line as fresh lines.
+    sendPending();
+    for (int l = line; l <= kScreenLines; ++l) page_[static_cast<size_t>(l)].clear();
+    sent_ = line - 1;
+}
+
+void StreamConsole::newLine() {
+    col_ = 1;
+    if (line_ < winBottom_) {
+        ++line_;
+        return;
+    }
+    // The window scrolls: everything down to its last line goes out.
+    sendPending(winBottom_);
+    page_[static_cast<size_t>(winBottom_)].clear();
+    sent_ = winBottom_ - 1;
 }
 
 void StreamConsole::clearScreen() {
-    if (!text_.empty()) emitLine();
+    sendPending();
+    for (int l = winTop_; l <= winBottom_; ++l) page_[static_cast<size_t>(l)].clear();
+    sent_ = winTop_ - 1;
     col_ = 1;
     line_ = winTop_;
 }
 
 void StreamConsole::clearToEndOfLine() {
-    if (text_.size() > static_cast<size_t>(col_ - 1)) text_.resize(static_cast<size_t>(col_ - 1));
+    if (line_ <= sent_) return;   // gone out already; nothing to take back
+    std::string& text = page_[static_cast<size_t>(line_)];
+    if (text.size() > static_cast<size_t>(col_ - 1)) text.resize(static_cast<size_t>(col_ - 1));
 }
 
 void StreamConsole::gotoXY(int column, int line) {
     int abs = winTop_ + line - 1;
     if (column < 1 || column > kScreenColumns || abs < winTop_ || abs > winBottom_) return;
-    if (abs > line_) {
-        emitLine();
-        for (int l = line_ + 1; l < abs; ++l) putLine({});
-    } else if (abs < line_ && !text_.empty()) {
-        emitLine();   // a stream cannot go back up: the earlier line starts afresh
-    }
     line_ = abs;
     col_ = column;
 }
@@ -94,7 +114,6 @@ void StreamConsole::gotoXY(int column, int line) {
 void StreamConsole::setWindow(int firstLine, int lastLine) {
     firstLine = std::clamp(firstLine, 1, kScreenLines);
     lastLine = std::clamp(lastLine, firstLine, kScreenLines);
-    if (!text_.empty()) emitLine();
     winTop_ = firstLine;
     winBottom_ = lastLine;
     col_ = 1;
@@ -104,34 +123,26 @@ void StreamConsole::setWindow(int firstLine, int lastLine) {
 void StreamConsole::write(std::string_view text) {
     for (char raw : text) {
         unsigned char ch = static_cast<unsigned char>(raw);
-        if (ch == '\n') {
-            emitLine();
-            col_ = 1;
-            if (line_ < winBottom_) ++line_;
-            continue;
-        }
+        if (ch == '\n') { newLine(); continue; }
         if (ch == '\r') { col_ = 1; continue; }
         if (ch < 0x20) continue;   // no control bytes in a plain text file
-        if (col_ > kScreenColumns) {
-            emitLine();
-            col_ = 1;
-            if (line_ < winBottom_) ++line_;
-        }
+        if (col_ > kScreenColumns) newLine();
+        touch(line_);
+        std::string& line = page_[static_cast<size_t>(line_)];
         size_t at = static_cast<size_t>(col_ - 1);
-        if (text_.size() < at) text_.resize(at, ' ');
-        if (text_.size() == at) text_.push_back(static_cast<char>(ch));
-        else text_[at] = static_cast<char>(ch);
+        if (line.size() < at) line.resize(at, ' ');
+        if (line.size() == at) line.push_back(static_cast<char>(ch));
+        else line[at] = static_cast<char>(ch);
         ++col_;
         idleKeys_ = 0;
-        if (col_ > kScreenColumns && line_ < winBottom_) {
-            emitLine();
-            col_ = 1;
-            ++line_;
-        }
+        // as on the screen: the last column moves on at once, except on the
+        // window's last line, where the next character scrolls
+        if (col_ > kScreenColumns && line_ < winBottom_) newLine();
     }
 }
 
 void StreamConsole::flush() {
+    sendPending();
     if (std::fflush(out_) != 0) throw IoError(101, "standard output");
 }
 

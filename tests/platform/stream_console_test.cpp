@@ -52,8 +52,43 @@ TEST(StreamConsole, ScreenWritesBecomePlainLines) {
               "                        VAPRIX\n"
               "\n"
               "              label                              value   [7m\n"
-              "20 \u00b0C\n"
-              "bar\n");
+              "20 \u00b0C\n" +
+                  std::string(16, '\n') +
+                  "bar\n");
+}
+
+TEST(StreamConsole, AScreenDrawnInAnyOrderComesOutWholeUntilItIsSent) {
+    Output out;
+    StreamConsole con(out.file, -1);
+    // two blocks side by side, row by row of each (as the soft-key bar draws)
+    con.setWindow(22, 25);
+    for (int block = 0; block < 2; ++block) {
+        for (int row = 1; row <= 2; ++row) {
+            con.gotoXY(1 + 8 * block, row);
+            con.write(block == 0 ? "left" : "right");
+        }
+    }
+    con.setWindow(1, 25);
+    con.gotoXY(1, 1);
+    con.write("top");
+    con.flush();   // a key wait sends the screen as it stands
+    EXPECT_EQ(out.text(), "top\n" + std::string(20, '\n') + "left    right\nleft    right\n");
+    // writing again on a line that went out starts fresh lines below
+    con.gotoXY(1, 23);
+    con.write("again");
+    con.flush();
+    EXPECT_EQ(out.text(), "top\n" + std::string(20, '\n') + "left    right\nleft    right\nagain\n");
+}
+
+TEST(StreamConsole, LinesScrollingOffTheWindowGoOutInOrder) {
+    Output out;
+    {
+        StreamConsole con(out.file, -1);
+        for (int i = 1; i <= 30; ++i) con.writeLine("row " + std::to_string(i));
+    }
+    std::string expected;
+    for (int i = 1; i <= 30; ++i) expected += "row " + std::to_string(i) + "\n";
+    EXPECT_EQ(out.text(), expected);
 }
 
 TEST(StreamConsole, LongLinesWrapAtColumn80AndClearToEndCuts) {
@@ -106,6 +141,7 @@ TEST(StreamConsole, AFullDiskIsAWriteError) {
     try {
         StreamConsole con(full, -1);
         con.writeLine("report line");
+        con.flush();   // the end of the program flushes too
     } catch (const IoError& e) {
         code = e.code();
     }
