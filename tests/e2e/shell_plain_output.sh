@@ -23,6 +23,15 @@ no_escapes plain.txt || { echo "FAIL: control sequences in the file"; cat -v pla
 timeout 30 "$VAPRIX" VAPRWORK > batch.txt < /dev/null || { echo "FAIL: batch run status $?"; exit 1; }
 no_escapes batch.txt || { echo "FAIL: control sequences in the batch output"; exit 1; }
 
+# output that cannot be written is the fatal write error: its report and status 101
+if [ -w /dev/full ]; then
+    timeout 30 "$VAPRIX" < /dev/null > /dev/full 2> errors.txt
+    status=$?
+    [ $status -eq 101 ] || { echo "FAIL: status $status on a full disk"; cat errors.txt; exit 1; }
+    grep -q "^Runtime error 101: write error: standard output" errors.txt ||
+        { echo "FAIL: no run-time error report"; cat errors.txt; exit 1; }
+fi
+
 # keys from the terminal while the screen goes to a file
 command -v tmux >/dev/null 2>&1 || { echo "ok (tmux absent: keyboard part skipped)"; exit 0; }
 SOURCE_DIR=$3
