@@ -9,7 +9,7 @@ namespace vaprix {
 
 Program::Program(Console& c, std::vector<std::string> a, std::unique_ptr<PrinterPort> printer)
     : console(c), printerPort(printer ? std::move(printer) : makePrinterPort()), args(std::move(a)),
-      softKeys(c) {}
+      softKeys(c), reportChannel(c, *printerPort, settings) {}
 
 int runProgram(Program& program) {
     startUp(program);

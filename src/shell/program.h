@@ -1,11 +1,13 @@
 #pragma once
 // Everything the program holds for the whole run, created by main and passed
-// by reference: settings, messages, soft keys, the console, the printer port
-// and the project data. A test builds a fresh program in one line:
+// by reference: settings, messages, soft keys, the console, the printer port,
+// the report channel, the field tables and the project data. A test builds a fresh program in one line:
 //     VirtualConsole con; Program program(con);
+#include "forms/field_tables.h"
 #include "model/project.h"
 #include "platform/console.h"
 #include "platform/printer_port.h"
+#include "reports/channel.h"
 #include "shell/messages.h"
 #include "shell/settings.h"
 #include "shell/soft_key_bar.h"
@@ -32,6 +34,8 @@ struct Program {
     Settings settings;
     MessageTable messages;
     SoftKeyBar softKeys;
+    ReportChannel reportChannel;                // on the screen except while printing
+    FieldTables fieldTables;
     Project project;
 
     bool quit = false;

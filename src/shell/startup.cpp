@@ -16,7 +16,8 @@ void buildHeadingLines(Program& program) {
 
 void startUp(Program& program) {
     // 1 (platform services) happened when main made the console and printer port.
-    // 2: the report channel is bound to the screen by the run, which owns it.
+    // 2
+    program.reportChannel.selectReportOutput(kScreenDevice);
     // 3
     program.console.normalColours();
     program.console.clearScreen();
@@ -32,8 +33,9 @@ void startUp(Program& program) {
     for (auto& note : readSettings(program.settings, findProgramFile(kParameterFileName)))
         program.notes.push_back(std::move(note));
     applyCommandLine(program.settings, program.args);
-    // 10 to 14
-    prepareFieldTables(program);
+    // 10
+    initFieldTables(program.fieldTables);
+    // 11 to 14
     loadProjectData(program);
     if (!program.settings.BatchMode) loadMaterialData(program);
 }

@@ -3,9 +3,8 @@
 
 namespace vaprix {
 
-// The field tables, the project file readers and the material catalogue join
-// here as they arrive; until then start-up goes on with the empty project.
-void prepareFieldTables(Program&) {}
+// The project file readers and the material catalogue join here as they
+// arrive; until then start-up goes on with the empty project.
 void loadProjectData(Program&) {}
 void loadMaterialData(Program&) {}
 

@@ -5,8 +5,6 @@ namespace vaprix {
 
 struct Program;
 
-// Step 10: the input-field descriptor tables.
-void prepareFieldTables(Program& program);
 // Steps 11 to 13: the current construction, boundary-conditions and
 // report-heading files, with their derived values recomputed. A file that
 // cannot be read raises IoError, which ends the program.

@@ -73,6 +73,10 @@ TEST(StartUp, HeadingLinesAndSettings) {
     EXPECT_FALSE(s.program.settings.reports.screen[4]);
     EXPECT_FALSE(s.program.settings.BatchMode);
     EXPECT_TRUE(s.program.notes.empty());
+    // the field tables are filled before any project file is read
+    EXPECT_EQ(s.program.fieldTables.layers.row(1).column, 21);
+    EXPECT_EQ(s.program.fieldTables.surfaces.row(3).column, 54);
+    EXPECT_FALSE(s.program.reportChannel.onPrinter());
 }
 
 TEST(MainLoop, F6AndF9AreIgnoredAndF10F10Quits) {
