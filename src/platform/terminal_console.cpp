@@ -70,6 +70,12 @@ TerminalConsole::TerminalConsole() : restorer_(STDIN_FILENO) {
     term_ = newterm(nullptr, stdout, stdin);
     if (!term_) throw std::runtime_error("the terminal cannot be used (check TERM)");
     set_term(term_);
+    if (capability("cup").empty()) {
+        endwin();
+        delscreen(term_);
+        term_ = nullptr;
+        throw std::runtime_error("the terminal cannot place the cursor (check TERM)");
+    }
     cbreak();          // Ctrl+C still ends the program
     noecho();
     nonl();
