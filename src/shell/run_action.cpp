@@ -1,12 +1,69 @@
 #include "shell/run_action.h"
+
+#include "engine/run_driver.h"
+#include "reports/report_context.h"
 #include "shell/program.h"
+#include "shell/screen_helpers.h"
+
+#include <cstdio>
+#include <memory>
 
 namespace vaprix {
 
-// The run driver takes over here; until it does, a menu run returns to the
-// menu and a batch run ends after its start-up.
-void runFromMenu(Program&, int) {}
+namespace {
 
-int runBatch(Program&) { return 0; }
+// Where a refused run says why, under the title screen's status block.
+constexpr int kRefusalLine = 18, kRefusalPromptLine = 19;
+constexpr std::string_view kReturnPrompt = "Press any key to return to the menu.";
+
+RunResult performRun(Program& program) {
+    ReportContext out{program.reportChannel, program.messages, program.settings};
+    NoDiagrams diagrams;   // the diagrams of reports 5, 6, 8, 9 and 10 hook in here
+    RunContext context{out, program.project, *program.printerPort, diagrams};
+    auto driver = std::make_unique<RunDriver>(context);   // the history is large
+    return driver->startRun();
+}
+
+} // namespace
+
+void runFromMenu(Program& program, int runKind) {
+    program.settings.RunKind = runKind;
+    const RunResult result = performRun(program);
+    Console& console = program.console;
+    switch (result.end) {
+    case RunEnd::Refused:
+        clearLines(console, kRefusalLine, kRefusalPromptLine);
+        console.gotoXY(1, kRefusalLine);
+        console.write(std::string_view(result.text).substr(0, kScreenColumns));
+        console.gotoXY(1, kRefusalPromptLine);
+        console.write(kReturnPrompt);
+        waitForKey(console);
+        break;
+    case RunEnd::TooManyLayers:
+        // The text is on the screen; the program ends once it has been read.
+        waitForKey(console);
+        program.quit = true;
+        break;
+    case RunEnd::Completed:
+    case RunEnd::Stopped:
+        break;
+    }
+}
+
+int runBatch(Program& program) {
+    const RunResult result = performRun(program);
+    switch (result.end) {
+    case RunEnd::Refused:
+        std::fprintf(stderr, "VAPRIX: run refused: %s\n", result.text.c_str());
+        return 1;
+    case RunEnd::TooManyLayers:
+        // a run that stopped half-way is no success for a calling script
+        return 1;
+    case RunEnd::Completed:
+    case RunEnd::Stopped:
+        break;
+    }
+    return 0;
+}
 
 } // namespace vaprix

@@ -121,7 +121,9 @@ TEST(MainLoop, F10ThenAnotherKeyReturnsToTheMenu) {
 TEST(MainLoop, MenuKeysRunTheirActionsAndTheMenuReappears) {
     Started s;
     for (int key : {1, 2, 3, 4, 5, 8}) s.con.functionKey(key);
+    s.con.key(kKeyEsc);   // a run takes keys typed ahead: Esc ends it after the heading
     s.con.functionKey(7);
+    s.con.key(kKeyEsc);
     s.con.functionKey(10);
     s.con.functionKey(10);
     s.con.takeWritten();
@@ -163,6 +165,7 @@ TEST(StartUp, UnreadableParameterLinesAreToldOnceOnTheTitleScreen) {
 
 TEST(BatchRun, ArgumentsSkipTheMenu) {
     test::TempDir dir;
+    writeFile("VAPRWORK.PRM", "SI   0\r\nPI   0\r\n");   // a run without reports: no key waits
     VirtualConsole con;
     Program program(con, {"WALL1"}, makePrinterPort("printer.out"));
     EXPECT_EQ(runProgram(program), 0);

@@ -1,0 +1,77 @@
+#include "shell/run_action.h"
+
+#include "engine/run_fixture.h"
+#include "shell/program.h"
+
+#include <gtest/gtest.h>
+
+namespace vaprix::test {
+namespace {
+
+// Keys typed ahead are not seen by the checks between the stages, so that
+// they reach the wait they are meant for.
+struct NoTypeAheadConsole : VirtualConsole {
+    bool keyPressed() override { return false; }
+};
+
+struct ActionFixture {
+    NoTypeAheadConsole console;
+    CapturePrinter* printer = nullptr;
+    std::unique_ptr<Program> program;
+
+    explicit ActionFixture(Project project) {
+        auto port = std::make_unique<CapturePrinter>();
+        printer = port.get();
+        program = std::make_unique<Program>(console, std::vector<std::string>{}, std::move(port));
+        program->messages = reportMessages();
+        program->project = std::move(project);
+        program->settings.SI = 0;
+        program->settings.PI = bit(3);
+        flagsFromMasks(program->settings);
+    }
+};
+
+
+TEST(RunAction, ARefusedMenuRunSaysWhyAndWaitsForAKey) {
+    Project project = smallProject(1, 1, 2);
+    project.construction.layers[2].LA = 0;
+    ActionFixture f(project);
+    f.console.key('x');
+    runFromMenu(*f.program, 0);
+    EXPECT_EQ(f.console.line(18).substr(0, 52), "Layer 2 (Layer 2): thermal conductivity lambda is 0.");
+    EXPECT_EQ(f.console.keysLeft(), 0u);
+    EXPECT_FALSE(f.program->quit);
+    EXPECT_TRUE(f.printer->bytes.empty());
+}
+
+TEST(RunAction, BatchStatusSaysWhetherTheRunWasMade) {
+    {
+        ActionFixture f(smallProject(1, 2, 3));
+        EXPECT_EQ(runBatch(*f.program), 0);
+        EXPECT_NE(f.printer->bytes.find("Moisture over the run"), std::string::npos);
+    }
+    {
+        Project project = smallProject(1, 2, 3);
+        project.boundary.periods[2].t1 = NOT_GIVEN;
+        ActionFixture f(project);
+        EXPECT_EQ(runBatch(*f.program), 1);
+        EXPECT_TRUE(f.printer->bytes.empty());
+    }
+}
+
+TEST(RunAction, TooMuchLayersEndsTheBatchRunWithAFailureAndTheMenuAfterAKey) {
+    {
+        ActionFixture f(thirtyStoringLayers());
+        EXPECT_EQ(runBatch(*f.program), 1);
+    }
+    {
+        ActionFixture f(thirtyStoringLayers());
+        f.console.key('x');
+        runFromMenu(*f.program, 0);
+        EXPECT_EQ(f.console.keysLeft(), 0u);
+        EXPECT_TRUE(f.program->quit);
+    }
+}
+
+} // namespace
+} // namespace vaprix::test
