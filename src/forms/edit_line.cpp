@@ -1,6 +1,6 @@
 #include "forms/edit_line.h"
 #include "forms/input_kit.h"
-#include "forms/kit_helpers.h"
+#include "shell/screen_helpers.h"
 
 namespace vaprix {
 
@@ -15,8 +15,8 @@ public:
     LineEditor(Console& console, std::string& text) : console_(console), text_(text) {}
 
     void run() {
-        kit::clearLines(console_, kFirst, kLast);
-        kit::trimBoth(text_);
+        clearLines(console_, kFirst, kLast);
+        trimBoth(text_);
         if (text_.size() > kEditLineLength) text_.resize(kEditLineLength);
         writeText();
         place(1, kFirst);
@@ -44,7 +44,7 @@ private:
     }
 
     void redraw() {
-        kit::clearLines(console_, kFirst, kLast);
+        clearLines(console_, kFirst, kLast);
         writeText();
         place(x_, y_);
     }

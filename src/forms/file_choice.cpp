@@ -1,6 +1,6 @@
 #include "forms/file_choice.h"
 #include "forms/edit_line.h"
-#include "forms/kit_helpers.h"
+#include "shell/screen_helpers.h"
 #include "forms/questions.h"
 #include "platform/files.h"
 #include <algorithm>
@@ -114,7 +114,7 @@ void showFileGrid(Console& console, const FileGrid& grid) {
 void pickFile(InputKit& kit, const Settings& settings, FileGrid& grid, FileKind kind, std::string& name) {
     Console& console = kit.console;
     std::string current = baseNameOf(name);
-    kit::clearLines(console, 1, kGridLastLine);
+    clearLines(console, 1, kGridLastLine);
     console.gotoXY(1, kPromptLine);
     console.write(kit.messages[kindGridHeading(kind)]);
     listProjectFiles(settings, kind, grid);

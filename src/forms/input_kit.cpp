@@ -1,5 +1,5 @@
 #include "forms/input_kit.h"
-#include "forms/kit_helpers.h"
+#include "shell/screen_helpers.h"
 
 namespace vaprix {
 
@@ -16,7 +16,7 @@ void showError(InputKit& kit, int message) {
 }
 
 void clearQuestion(InputKit& kit) {
-    kit::clearLines(kit.console, kPromptLine, kInputLastLine);
+    clearLines(kit.console, kPromptLine, kInputLastLine);
 }
 
 } // namespace vaprix

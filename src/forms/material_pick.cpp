@@ -1,5 +1,5 @@
 #include "forms/material_pick.h"
-#include "forms/kit_helpers.h"
+#include "shell/screen_helpers.h"
 #include "forms/questions.h"
 #include "model/types.h"
 
@@ -59,7 +59,7 @@ private:
     }
 
     void showPage() {
-        kit::clearLines(kit_.console, kListFirstLine, kListLastLine);
+        clearLines(kit_.console, kListFirstLine, kListLastLine);
         for (int i = firstOfPage(); i <= lastOfPage(); ++i) showEntry(i, false);
     }
 
@@ -74,7 +74,7 @@ private:
 
     std::string finish(std::string name) {
         showEntry(current_, false);
-        kit::clearLines(kit_.console, kPromptLine, kListLastLine);
+        clearLines(kit_.console, kPromptLine, kListLastLine);
         return name;
     }
 
@@ -85,10 +85,9 @@ private:
 
 } // namespace
 
-std::string pickMaterialName(InputKit& kit, const std::vector<std::string>& names,
-                             const SoftKeyRedraw& redrawSoftKeys) {
+std::string pickMaterialName(InputKit& kit, const std::vector<std::string>& names, SoftKeyBar& softKeys) {
     std::string name = PickList(kit, names).run();
-    if (redrawSoftKeys) redrawSoftKeys();
+    softKeys.showSoftKeys();
     return name;
 }
 

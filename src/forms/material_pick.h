@@ -3,7 +3,7 @@
 // rows of five, the current entry highlighted. It covers the soft-key bar
 // while it is shown and draws the bar again when it ends.
 #include "forms/input_kit.h"
-#include <functional>
+#include "shell/soft_key_bar.h"
 #include <string>
 #include <vector>
 
@@ -11,12 +11,9 @@ namespace vaprix {
 
 inline constexpr int kMsgPickListPrompt = 90;
 
-// Draws the soft-key bar again once the list is gone.
-using SoftKeyRedraw = std::function<void()>;
-
 // The chosen name (Enter), or an empty name for the null key (a 0 with no
-// code after it). With no names at all, Enter gives an empty name too.
-std::string pickMaterialName(InputKit& kit, const std::vector<std::string>& names,
-                             const SoftKeyRedraw& redrawSoftKeys);
+// code after it). With no names at all, Enter gives an empty name too. The
+// bar is drawn again at the end.
+std::string pickMaterialName(InputKit& kit, const std::vector<std::string>& names, SoftKeyBar& softKeys);
 
 } // namespace vaprix

@@ -1,7 +1,7 @@
 #include "forms/questions.h"
 #include "forms/edit_line.h"
-#include "forms/kit_helpers.h"
 #include "forms/number_list.h"
+#include "shell/screen_helpers.h"
 #include <cmath>
 #include <limits>
 
@@ -64,7 +64,7 @@ void askInteger(InputKit& kit, std::int16_t& value, int message, bool prefill,
 void askReal(InputKit& kit, double& value, int message, bool prefill, bool checkLower,
              bool checkUpper, bool keepOnEmpty, double lower, double upper) {
     showPrompt(kit, message);
-    if (prefill) kit.buffer.fill(kit::realToText(value));
+    if (prefill) kit.buffer.fill(realToText(value));
     else kit.buffer.clear();
     NumberAnswer answer{kit, {}};
     for (;;) {
@@ -85,7 +85,7 @@ bool askYesNo(InputKit& kit) {
     editLine(kit.console, kit.buffer.text());
     clearQuestion(kit);
     std::string answer = kit.buffer.text();
-    kit::trimBoth(answer);
+    trimBoth(answer);
     return !answer.empty() && !yes.empty() && answer.front() == yes.front();
 }
 

@@ -26,8 +26,8 @@ private:
     FontTable table_;
 };
 
-// Reads the first 2048-byte record of the font file; bytes beyond it are
-// ignored. Throws GraphicsFatal::fontMissing() when the file cannot be opened
+// Reads the first 2048-byte record of the font file (its name matched
+// without regard to case); bytes beyond it are ignored. Throws GraphicsFatal::fontMissing() when the file cannot be opened
 // and IoError 100 (read error) when it is shorter than one record.
 DotFont loadDotFont(const std::string& path);
 

@@ -9,9 +9,6 @@
 namespace vaprix {
 namespace {
 
-constexpr int kReadError = 100;
-constexpr int kInvalidNumber = 106;
-
 std::string wholeField(int n) { return rightAligned(std::to_string(n), 3); }
 
 std::string periodLine(const Period& p) {

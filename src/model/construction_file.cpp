@@ -9,8 +9,6 @@
 namespace vaprix {
 namespace {
 
-constexpr int kReadError = 100;
-
 // Not given is stored as the number -1000 in every field; the number writer
 // would give "-", which does not read back. The moisture fields use 6 columns
 // for it, and so does CP, whose own two would run it into the mu field.

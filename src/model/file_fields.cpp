@@ -1,16 +1,16 @@
 #include "model/file_fields.h"
 
 #include "model/number_text.h"
+#include "model/types.h"
 #include "platform/io_error.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <limits>
 
 namespace vaprix {
 namespace {
-
-constexpr std::size_t kNameField = 15;
-constexpr int kInvalidNumber = 106;
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -33,7 +33,7 @@ std::string LineFields::restAfterKey(std::size_t maxLength) const {
 
 std::string LineFields::name() {
     pos_ = std::min(line_.size(), pos_ + 1);
-    std::string n(line_.substr(pos_, kNameField));
+    std::string n(line_.substr(pos_, kNameLength));
     pos_ += n.size();
     return n;
 }
@@ -56,12 +56,15 @@ double LineFields::number(const char* field) {
 
 int LineFields::wholeNumber(const char* field) {
     std::string t = token(field);
-    std::size_t i = t[0] == '+' || t[0] == '-' ? 1 : 0;
-    bool digits = i < t.size() && t.find_first_not_of("0123456789", i) == std::string::npos;
+    bool plus = t[0] == '+';
+    const char* first = t.data() + (plus ? 1 : 0);
+    const char* last = t.data() + t.size();
+    long v = 0;
+    auto [end, ec] = std::from_chars(first, last, v);
     // a whole number of the file is a 16-bit one
-    if (!digits || t.size() > 6) fail(field, "\"" + shown(t) + "\"");
-    long v = std::stol(t);
-    if (v < std::numeric_limits<short>::min() || v > std::numeric_limits<short>::max())
+    if ((plus && (first == last || !std::isdigit(static_cast<unsigned char>(*first)))) ||
+        ec != std::errc() || end != last ||
+        v < std::numeric_limits<short>::min() || v > std::numeric_limits<short>::max())
         fail(field, "\"" + shown(t) + "\"");
     return static_cast<int>(v);
 }

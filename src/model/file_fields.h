@@ -15,6 +15,10 @@ inline constexpr int kSaveMessageLine = 19;
 inline constexpr int kCannotCreateMessage = 29;
 inline constexpr int kWriteFailedMessage = 30;
 
+// run-time error numbers of a project file that cannot be taken in
+inline constexpr int kReadError = 100;       // more lines than the tables hold
+inline constexpr int kInvalidNumber = 106;   // a field that is not a number
+
 // One line of a project file being read. A field that is missing or not a
 // number throws IoError 106 naming the file, the line and the field.
 class LineFields {

@@ -64,7 +64,10 @@ struct SdlWindow::Impl {
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        if (videoUp) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        // The video part stays up to the end of the process: shutting it
+        // down unloads the X libraries with memory they never free, and the
+        // window lives for the whole program run anyway.
+
     }
 
     int fittingScale(int w, int h) const {
@@ -92,8 +95,8 @@ struct SdlWindow::Impl {
             window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * scale,
                                       h * scale, SDL_WINDOW_HIDDEN);
             if (!window) return SDL_GetError();
-            renderer = SDL_CreateRenderer(window, -1, 0);
-            if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            // a one-bit picture needs no accelerated renderer
+            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
             if (!renderer) return SDL_GetError();
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");   // blocks, not blurred dots
             texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);

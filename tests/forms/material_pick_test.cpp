@@ -19,10 +19,9 @@ struct PickCase {
 void PrintTo(const PickCase& c, std::ostream* os) { *os << c.what; }
 
 struct PickTest : KitTest {
-    int barDrawn = 0;
-    std::string pick(const std::vector<std::string>& names) {
-        return pickMaterialName(kit, names, [this] { ++barDrawn; });
-    }
+    SoftKeyBar bar{console};
+    PickTest() { bar.setLabel(1, "Choose from the list"); }
+    std::string pick(const std::vector<std::string>& names) { return pickMaterialName(kit, names, bar); }
 };
 
 class PickKeys : public PickTest, public ::testing::WithParamInterface<PickCase> {};
@@ -32,8 +31,13 @@ TEST_P(PickKeys, ChoosesTheEntry) {
     script(console, c.keys);
     EXPECT_EQ(pick(materialNames(c.count)), c.chosen);
     EXPECT_EQ(console.keysLeft(), 0u);
-    for (int line = 19; line <= 25; ++line) EXPECT_EQ(console.line(line), blankLine()) << line;
-    EXPECT_EQ(barDrawn, 1);
+    for (int line = 19; line <= 21; ++line) EXPECT_EQ(console.line(line), blankLine()) << line;
+    // the bar is back on lines 22-25 and nothing of the list is left
+    EXPECT_EQ(console.line(22), "Choose " + std::string(73, ' '));
+    EXPECT_EQ(console.line(23), "from th" + std::string(73, ' '));
+    EXPECT_EQ(console.line(24), "e list" + std::string(74, ' '));
+    EXPECT_EQ(console.line(25), blankLine());
+    EXPECT_TRUE(console.highlighted(1, 22));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PickKeys, ::testing::Values(
@@ -99,8 +103,7 @@ TEST_F(PickTest, EmptyCatalogueShowsNothing) {
 }
 
 TEST_F(PickTest, CoversTheSoftKeyLinesAndNamesAreCutTo15) {
-    console.gotoXY(1, 22);
-    console.write("F1 label");
+    bar.showSoftKeys();
     script(console, "{Enter}");
     EXPECT_EQ(pick({"A name longer than fifteen"}), "A name longer t");
     EXPECT_EQ(console.seen.at(0).lineText(22), blankLine());

@@ -66,16 +66,19 @@ TEST(BoundaryFile, RoundTripsRoundedToTheFieldDecimals) {
     EXPECT_DOUBLE_EQ(back.periods[1].phi1, 100 * 560 / saturationPressure(2));
 }
 
-TEST(BoundaryFile, PeriodLinesAloneGiveOneYearAndOneStep) {
+TEST(BoundaryFile, WithoutAnNcLineTheConditionsRunOneYear) {
     BoundaryConditions b = winter();
-    parseBoundaryConditions({"BC           March 31 5 700 20 1200", "", "ZZ"}, kPath, b);
+    parseBoundaryConditions({"BC           March 31 5 700 20 1200", "", "ZZ", "NS +0004 steps"}, kPath, b);
     EXPECT_EQ(b.NC, 1);
-    EXPECT_EQ(b.NS, 1);
+    EXPECT_EQ(b.NS, 4);
     EXPECT_EQ(b.P, 1);
     EXPECT_EQ(b.comment, "Winter") << "no C1 line";
     EXPECT_EQ(b.periods[1].name, "          March");
     EXPECT_EQ(b.periods[1].p1, 700);
     EXPECT_EQ(b.periods[2].name, "February") << "periods beyond P are kept";
+
+    parseBoundaryConditions({"BC           March 31 5 700 20 1200"}, kPath, b);
+    EXPECT_EQ(b.NS, 1) << "period lines alone: one step a period";
 }
 
 TEST(BoundaryFile, RefusesBadNumbersAndTooManyPeriods) {
@@ -91,6 +94,8 @@ TEST(BoundaryFile, RefusesBadNumbersAndTooManyPeriods) {
         {{"NS 0"}, 106, "NS below 1"},
         {{"NC -3"}, 106, "NC below 1"},
         {{"NC 99999"}, 106, "NC"},
+        {{"NC +-5"}, 106, "NC"},
+        {{"NS 2x"}, 106, "NS"},
         {{"BC           March 31 5 7e9999 20 1200"}, 106, "p1"},
         {{"BC           March 31 5 700 20"}, 106, "p2 missing"},
         {many, 100, "more than 36 periods"},
