@@ -117,6 +117,15 @@ inline void bookingOfStep(State& s, const Construction& c, bool plainRun) {
     updateVerdict(s);
 }
 
+inline void setPeriod(State& s, const Period& per, int NS) {
+    s.period.duration = per.D;
+    s.period.theta1 = per.t1;
+    s.period.theta2 = per.t2;
+    s.period.p1 = per.p1;
+    s.period.p2 = per.p2;
+    s.period.dt = per.D * 86400 / NS;
+}
+
 // One pass; `atProfile` sees the state after the limiter, `atEnd` after the
 // resistances of the step's sub-layers are renewed. The plain run's cleared
 // CP and WA are the caller's business (it passes such a construction).
@@ -127,13 +136,7 @@ void runPass(State& s, const Construction& c, const BoundaryConditions& b, bool 
     int k = 0;
     for (int y = 1; y <= b.NC; ++y) {
         for (int p = 1; p <= b.P; ++p) {
-            const Period& per = b.periods[static_cast<std::size_t>(p)];
-            s.period.duration = per.D;
-            s.period.theta1 = per.t1;
-            s.period.theta2 = per.t2;
-            s.period.p1 = per.p1;
-            s.period.p2 = per.p2;
-            s.period.dt = per.D * 86400 / b.NS;
+            setPeriod(s, b.periods[static_cast<std::size_t>(p)], b.NS);
             for (int st = 1; st <= b.NS; ++st) {
                 ++k;
                 profileOfStep(s, c);

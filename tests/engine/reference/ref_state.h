@@ -103,6 +103,9 @@ struct State {
     int currentInterface = 0;
     int bounce = 0;
     double totalW = 0, totalWi = 0, totalNetCond = 0;  // [kg/m2]
+    // water the placement let go in this step [kg/m2, >= 0]: evaporation
+    // beyond what an interface held, drying with nothing left to pass it to
+    double droppedAtInterfaces = 0, droppedInLayers = 0;
     int verdict = 0;
     std::array<long, kBranchCount> hits{};
     void hit(Branch b) { ++hits[static_cast<std::size_t>(b)]; }

@@ -119,6 +119,7 @@ inline void moveMoisture(State& s, const Construction& c, double A, int j, int d
             moveMoisture(s, c, A, j + dir, dir);
         } else {
             s.hit(kDryEmptyDropped);
+            s.droppedInLayers = s.droppedInLayers - A;
         }
     } else {
         s.hit(kDryCut);
@@ -135,6 +136,8 @@ inline void placeCondensate(State& s, const Construction& c) {
     auto capR = [&](int i) { return capOf(s, c, i); };
     auto wL = [&](int i) { return i - 1 >= 1 ? s.sub[i - 1].w : 0.0; };
     auto wR = [&](int i) { return i <= s.NL ? s.sub[i].w : 0.0; };
+    s.droppedAtInterfaces = 0;
+    s.droppedInLayers = 0;
 
     for (int i = 1; i <= s.NI; ++i) {
         if (s.in[i].netCond != 0 && capL(i) == 0 && capR(i) == 0) {
@@ -142,6 +145,7 @@ inline void placeCondensate(State& s, const Construction& c) {
             s.in[i].stored = s.in[i].stored + s.in[i].netCond;
             if (s.in[i].stored < 0) {
                 s.hit(kPhase1DryClamp);
+                s.droppedAtInterfaces = s.droppedAtInterfaces - s.in[i].stored;
                 s.in[i].stored = 0;
             }
             s.in[i].netCond = 0;
