@@ -42,14 +42,15 @@ public:
     static constexpr double kTolerance = 1e-12;
 
     // |ref - eng| against the larger of both and of the scale of its kind,
-    // so that a value that should be 0 is judged against its neighbours
+    // so that a value that should be 0 is judged against its neighbours;
+    // no value of these walls may be infinite or undefined
     bool value(const char* kind, double ref, double eng, double scale) {
         const double size = std::max({std::fabs(ref), std::fabs(eng), scale});
         const double diff = ref == eng ? 0.0 : size > 0 ? std::fabs(ref - eng) / size : 1.0;
         Largest& l = largest_[kind];
         if (diff > l.diff || l.count == 0) l = {diff, l.count};
         ++l.count;
-        return diff <= kTolerance && std::isfinite(ref) == std::isfinite(eng);
+        return diff <= kTolerance && std::isfinite(ref);
     }
     void print() const {
         for (const auto& [kind, l] : largest_)

@@ -34,12 +34,24 @@ inline void limitDrying(State& s) {
     for (int i = 1; i <= s.NI; ++i) {
         double x;
         if (i == 1) {
-            x = s.sub[1].w > 0 ? s.in[1].netCond + s.in[2].netCond : s.in[1].netCond;
+            if (s.sub[1].w > 0) {
+                s.hit(kLimitFirstWet);
+                x = s.in[1].netCond + s.in[2].netCond;
+            } else {
+                x = s.in[1].netCond;
+            }
         } else if (i == s.NI) {
-            x = s.sub[s.NI - 1].w > 0 ? 0 : s.in[s.NI].netCond;
+            if (s.sub[s.NI - 1].w > 0) {
+                s.hit(kLimitLastWet);
+                x = 0;
+            } else {
+                x = s.in[s.NI].netCond;
+            }
         } else if (s.sub[i - 1].w > 0) {
+            s.hit(kLimitLeftWet);
             x = 0;
         } else if (s.sub[i].w > 0) {
+            s.hit(kLimitRightWet);
             x = s.in[i].netCond + s.in[i + 1].netCond;
         } else {
             x = s.in[i].netCond;

@@ -193,6 +193,15 @@ inline std::vector<Case> namedCases() {
     }
 
     cases.push_back(tieCase());
+
+    // no vapour resistance in a layer and in both surface films
+    cases.push_back({"zero vapour resistances",
+                     makeWall({{0.1, 0.5, 10, 1, 20, 100, 0},
+                               {0.05, 0.04, 0},
+                               {0.1, 0.5, 30, 1, 20, 100, 0},
+                               {0.02, 0.7, 0}},
+                              25, 0, 8, 0),
+                     makeClimate(1, 4, {{30, -5, 90, 20, 60}, {30, 20, 60, 20, 40}}), false});
     return cases;
 }
 
@@ -232,6 +241,7 @@ inline Case randomCase(std::uint64_t seed) {
     for (int j = 0; j < n; ++j) {
         LayerSpec L{r.uniform(0.005, 0.25), r.uniform(0.03, 2.5), r.uniform(1, 80)};
         if (r.chance(0.12)) L.mu = r.uniform(1000, 200000);  // a vapour barrier
+        if (r.chance(0.03)) L.mu = 0;                        // no vapour resistance
         if (r.chance(0.5)) {
             L.cp = 1;
             const double u = r.uniform(0, 1);
@@ -246,8 +256,12 @@ inline Case randomCase(std::uint64_t seed) {
         }
         layers.push_back(L);
     }
-    const double mdLeft = r.chance(0.1) ? r.uniform(1e-9, 1e-6) : r.uniform(1e-4, 0.03);
-    const double mdRight = r.chance(0.1) ? r.uniform(1e-9, 1e-6) : r.uniform(1e-4, 0.03);
+    auto film = [&r] {
+        const double u = r.uniform(0, 1);
+        return u < 0.03 ? 0.0 : u < 0.06 ? 1e-12 : u < 0.15 ? r.uniform(1e-9, 1e-6) : r.uniform(1e-4, 0.03);
+    };
+    const double mdLeft = film();
+    const double mdRight = film();
     Construction c = makeWall(layers, r.uniform(5, 25), mdLeft, r.uniform(5, 25), mdRight);
 
     std::vector<PeriodSpec> periods;

@@ -38,11 +38,22 @@ inline void pinWetInterfaces(State& s) {
     }
 }
 
-// resistance between node m and node m + 1 of the chain air-interfaces-air
+// Resistance between node m and node m + 1 of the chain air-interfaces-air.
+// The rules divide by these sums; a zero one (mu or d of 0, a surface film
+// of 0) is taken as the film of the thinnest air layer the editor accepts,
+// 1e-12 m, so that the profile stays finite.
+inline constexpr double kLeastZ = kVapourFactor * 1e-12;
+
 inline double Zseg(const State& s, const Construction& c, int m) {
-    if (m == 0) return c.left.Z;
-    if (m == s.NI) return c.right.Z;
-    return s.sub[m].Z;
+    double Z;
+    if (m == 0) {
+        Z = c.left.Z;
+    } else if (m == s.NI) {
+        Z = c.right.Z;
+    } else {
+        Z = s.sub[m].Z;
+    }
+    return Z < kLeastZ ? kLeastZ : Z;
 }
 
 inline double nodePressure(const State& s, int m) {
@@ -99,12 +110,12 @@ inline void constructVapourProfile(State& s, const Construction& c) {
 inline void computeFluxes(State& s, const Construction& c) {
     const double dt = s.period.dt;
     for (int j = 1; j <= s.NL; ++j) {
-        s.flux[j] = (s.in[j + 1].p - s.in[j].p) / s.sub[j].Z;
+        s.flux[j] = (s.in[j + 1].p - s.in[j].p) / Zseg(s, c, j);
         s.stepFlux[j] = s.flux[j] * dt;
     }
-    s.fluxLeft = (s.in[1].p - s.period.p1) / c.left.Z;
+    s.fluxLeft = (s.in[1].p - s.period.p1) / Zseg(s, c, 0);
     s.stepFluxLeft = s.fluxLeft * dt;
-    s.fluxRight = (s.period.p2 - s.in[s.NI].p) / c.right.Z;
+    s.fluxRight = (s.period.p2 - s.in[s.NI].p) / Zseg(s, c, s.NI);
     s.stepFluxRight = s.fluxRight * dt;
     for (int i = 1; i <= s.NI; ++i) {
         if (i == 1) {

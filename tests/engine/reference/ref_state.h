@@ -56,6 +56,7 @@ enum Branch : int {
     kPhase3BothWarmer,
     kWetPartialFill,
     kWetPassOnFill,
+    kWetPassOnThroughWet,
     kWetPassOnForward,
     kWetPassOnAbsorbed,
     kWetBlockedStore,
@@ -65,10 +66,16 @@ enum Branch : int {
     kDryEmptyDropped,
     kDryCut,
     kCutLeftShiftsCurrent,
+    kStopWetting,
+    kStopDrying,
     kMergeDry,
     kMergeWet,
     kLevelling,
     kLevellingNoRange,
+    kLimitFirstWet,
+    kLimitLastWet,
+    kLimitLeftWet,
+    kLimitRightWet,
     kLimitDrying,
     kVerdict1,
     kVerdict2,
@@ -76,19 +83,24 @@ enum Branch : int {
 };
 
 inline const char* branchName(int b) {
-    static const char* const names[kBranchCount] = {
+    static const char* const names[] = {
         "pinned by stored condensate", "pinned by wet sub-layer", "tangent point pinned",
         "tie of angles, left wins", "netCond below 1e-9 per day", "phase 1 stores",
         "phase 1 clamps drying at 0", "phase 2 to the left", "phase 2 to the right",
         "phase 2 both store, left colder", "phase 2 both store, right colder or equal",
         "phase 3 from the left", "phase 3 from the right", "phase 3 both wet, warmer side",
-        "wetting: partial fill", "wetting: pass on after filling", "wetting: pass on forwards",
+        "wetting: partial fill", "wetting: pass on after filling",
+        "wetting: pass on through a wet part", "wetting: pass on forwards",
         "wetting: pass on absorbed by far face", "wetting: blocked, stored",
         "wetting: blocked, bounce", "drying: stays at or above WC",
         "drying: emptied, passed on", "drying: emptied, rest dropped", "drying: cut",
-        "cut towards side 1 moves currentInterface", "merge of dry parts",
+        "cut towards side 1 moves currentInterface", "31st sub-layer when wetting",
+        "31st sub-layer when drying", "merge of dry parts",
         "merge of wet parts", "levelling of a group", "levelling without range",
+        "limit: interface 1 with wet sub-layer 1", "limit: last interface of a wet sub-layer",
+        "limit: right face of a wet sub-layer", "limit: left face of a wet sub-layer",
         "limitDrying scales", "verdict 1", "verdict 2"};
+    static_assert(sizeof names / sizeof names[0] == kBranchCount);
     return names[b];
 }
 

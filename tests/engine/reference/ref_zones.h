@@ -44,7 +44,10 @@ struct CutParts {
 inline CutParts cutSubLayer(State& s, int j, int dir, bool wetting) {
     s.NL = s.NL + 1;
     s.NI = s.NI + 1;
-    if (s.NL > kMaxSub) throw TooManyLayers{wetting};
+    if (s.NL > kMaxSub) {
+        s.hit(wetting ? kStopWetting : kStopDrying);
+        throw TooManyLayers{wetting};
+    }
     for (int k = s.NL; k >= j + 2; --k) {
         s.sub[k].layer = s.sub[k - 1].layer;
         s.sub[k].d = s.sub[k - 1].d;
@@ -82,6 +85,8 @@ inline void moveMoisture(State& s, const Construction& c, double A, int j, int d
                 s.hit(kWetPassOnFill);
                 s.sub[j].w = WC;
                 A = A - WC * d;
+            } else {
+                s.hit(kWetPassOnThroughWet);
             }
             const int t = dir == -1 ? j : j + 1;
             if (s.in[t].netCond + A > 0) {
