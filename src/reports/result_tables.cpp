@@ -186,8 +186,10 @@ void writeMoistureTable(ReportContext& out, const RunTableData& run, int y, int 
             channel.write("      -        -");
         }
         // A storing layer without a maximum has nothing to exceed.
-        const Layer& layer = run.construction.layers[sub.layer];
-        if (layer.CP == 1 && layer.WM != NOT_GIVEN && layer.WM < sub.w) channel.write(kOverMaximum);
+        if (sub.layer >= 1 && sub.layer <= kMaxLayers) {
+            const Layer& layer = run.construction.layers[sub.layer];
+            if (layer.CP == 1 && layer.WM != NOT_GIVEN && layer.WM < sub.w) channel.write(kOverMaximum);
+        }
         channel.lineEnd();
         if (j < NL) {
             channel.write(interfaceLabel(j));
