@@ -1,0 +1,34 @@
+#pragma once
+// Derived values of the project: defaults of a new construction and of new
+// boundary conditions, and the recomputations after loading and after a
+// change (resistances, air-layer thicknesses, totals, relative humidities).
+#include "model/types.h"
+
+namespace vaprix {
+
+class MessageTable;
+
+// An empty construction: one unnamed layer with every value not given,
+// the two default surfaces (names from messages 114 and 115). The file name
+// stays as it is.
+void newConstruction(Construction& c, const MessageTable& messages);
+
+// One unnamed period, 1 year, 1 step, every period value not given. The
+// file name stays as it is.
+void newBoundaryConditions(BoundaryConditions& b);
+
+// After a construction file is read: trims the texts, derives Rs and Z of
+// both surfaces and RE, MD, Z of every layer, clears the initial interface
+// condensate, then recomputeTotals. RE needs DI and LA, MD needs DI and MU;
+// a layer lacking them keeps RE or MD not given.
+void recomputeAfterLoad(Construction& c);
+
+// Sum R, Z and d over the layers with RE > 0 (refreshing their Z), then
+// R_T and Z_T with both surfaces.
+void recomputeTotals(Construction& c);
+
+// After a boundary-conditions file is read: trims the texts, derives the
+// relative humidities of periods 1..P (not given where p or theta is).
+void recomputeHumidityAfterLoad(BoundaryConditions& b);
+
+} // namespace vaprix

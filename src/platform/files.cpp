@@ -1,0 +1,286 @@
+#include "platform/files.h"
+#include "platform/io_error.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vaprix {
+
+namespace {
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]), y = static_cast<unsigned char>(b[i]);
+        if (x >= 'a' && x <= 'z') x = static_cast<unsigned char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<unsigned char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+bool exists(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+// The entry of `dir` whose name equals `name` without regard to case, or
+// `name` itself when there is none.
+std::string matchInDirectory(const std::string& dir, const std::string& name) {
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return name;
+    std::string found = name;
+    while (dirent* e = ::readdir(d)) {
+        if (sameIgnoringCase(e->d_name, name)) { found = e->d_name; break; }
+    }
+    ::closedir(d);
+    return found;
+}
+
+std::string parentOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {};
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
+}
+
+// The error number of a failed open of `path`.
+int openErrorCode(int err, const std::string& path) {
+    switch (err) {
+    case ENOENT: {
+        std::string parent = parentOf(path);
+        if (parent.empty()) return 2;
+        struct stat st;
+        return (::stat(parent.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) ? 2 : 3;
+    }
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return 3;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return 5;
+    default: return 100;
+    }
+}
+
+// An open descriptor on an existing ordinary file; IoError otherwise. A FIFO
+// or a device is refused before it is opened, so reading never blocks on one.
+int openForReading(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) throw IoError(openErrorCode(errno, path), path);
+    if (!S_ISREG(st.st_mode)) throw IoError(5, path, "not an ordinary file");
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) throw IoError(openErrorCode(errno, path), path);
+    return fd;
+}
+
+std::string readAll(const std::string& path) {
+    int fd = openForReading(path);
+    std::string bytes;
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            int err = errno;
+            ::close(fd);
+            throw IoError(100, path, std::strerror(err));
+        }
+        if (n == 0) break;
+        bytes.append(buf, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+std::string nameOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+} // namespace
+
+std::string resolvePath(const std::string& directory, const std::string& name) {
+    return resolvePath(directory + name);
+}
+
+std::string resolvePath(const std::string& pathText) {
+    std::string path = pathText;
+    std::replace(path.begin(), path.end(), '\\', '/');
+    if (path.empty() || exists(path)) return path;
+    // Match each component that does not exist as written, so that a
+    // directory text typed in another case finds its folder too.
+    std::string result = path[0] == '/' ? "/" : "";
+    size_t pos = 0;
+    while (pos < path.size()) {
+        size_t next = path.find('/', pos);
+        if (next == std::string::npos) next = path.size();
+        std::string part = path.substr(pos, next - pos);
+        if (!part.empty()) {
+            if (!result.empty() && result.back() != '/') result += '/';
+            std::string base = result;
+            if (part != "." && part != ".." && !exists(base + part))
+                part = matchInDirectory(base.empty() ? "." : base, part);
+            result = base + part;
+        }
+        pos = next + 1;
+    }
+    if (path.back() == '/' && !result.empty() && result.back() != '/') result += '/';
+    return result;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st;
+    std::string p = resolvePath(path);
+    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::vector<std::string> readTextLines(const std::string& path) {
+    std::string bytes = readAll(resolvePath(path));
+    auto eof = bytes.find('\x1a');
+    if (eof != std::string::npos) bytes.resize(eof);
+    std::vector<std::string> lines;
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        size_t lf = bytes.find('\n', pos);
+        size_t end = lf == std::string::npos ? bytes.size() : lf;
+        size_t stop = end;
+        if (stop > pos && bytes[stop - 1] == '\r') --stop;
+        lines.emplace_back(bytes, pos, stop - pos);
+        pos = end + 1;
+    }
+    return lines;
+}
+
+std::vector<std::uint8_t> readBinaryFile(const std::string& path) {
+    std::string bytes = readAll(resolvePath(path));
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+SafeFileWriter::SafeFileWriter(const std::string& path) : path_(resolvePath(path)) {
+    std::string dir = parentOf(path_);
+    struct stat st;
+    if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        throw IoError(3, path_);
+    mode_t mode = 0666;   // the umask applies as for any new file
+    if (::stat(path_.c_str(), &st) == 0) {
+        // A read-only file is not replaced, as DOS refused to open it for writing.
+        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(path_.c_str(), W_OK) != 0)
+            throw IoError(5, path_);
+        mode = st.st_mode & 07777;
+    }
+    std::random_device rd;
+    std::string prefix = (dir.empty() ? std::string() : dir + "/") + "." + nameOf(path_) + ".";
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+        char tag[16];
+        std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(rd()));
+        temp_ = prefix + tag + ".tmp";
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd_ < 0 && errno != EEXIST) {
+            int err = errno;
+            temp_.clear();
+            throw IoError(err == ENOSPC || err == EDQUOT ? 101 : openErrorCode(err, path_), path_);
+        }
+    }
+    if (fd_ < 0) { temp_.clear(); throw IoError(5, path_); }
+    if (mode != 0666) ::fchmod(fd_, mode);
+}
+
+SafeFileWriter::~SafeFileWriter() {
+    if (fd_ >= 0) ::close(fd_);
+    if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
+}
+
+void SafeFileWriter::write(std::string_view bytes) {
+    if (fd_ < 0) throw IoError(101, path_);
+    while (!bytes.empty()) {
+        ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) throw IoError(101, path_, std::strerror(n < 0 ? errno : ENOSPC));
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+}
+
+void SafeFileWriter::writeLine(std::string_view text) {
+    std::string line(text);
+    line += "\r\n";
+    write(line);
+}
+
+void SafeFileWriter::commit() {
+    if (fd_ < 0 || committed_) throw IoError(101, path_);
+    bool ok = ::fsync(fd_) == 0 || errno == EINVAL || errno == EROFS;
+    int err = errno;
+    ok = (::close(fd_) == 0) && ok;
+    fd_ = -1;
+    if (!ok) throw IoError(101, path_, std::strerror(err));
+    if (::rename(temp_.c_str(), path_.c_str()) != 0)
+        throw IoError(101, path_, std::strerror(errno));
+    committed_ = true;
+}
+
+std::vector<std::string> listFiles(const std::string& directory, const std::string& ext) {
+    std::string wanted = ext;
+    if (wanted.rfind("*.", 0) == 0) wanted.erase(0, 2);
+    else if (!wanted.empty() && wanted[0] == '.') wanted.erase(0, 1);
+    std::string dir = resolvePath(directory);
+    if (!dir.empty() && dir.back() != '/') dir += '/';
+    std::vector<std::string> names;
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return names;
+    while (dirent* e = ::readdir(d)) {
+        std::string name = e->d_name;
+        auto dot = name.find_last_of('.');
+        if (dot == std::string::npos || dot == 0) continue;
+        if (!sameIgnoringCase(std::string_view(name).substr(dot + 1), wanted)) continue;
+        struct stat st;
+        if (::stat((dir + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+    }
+    ::closedir(d);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+namespace {
+
+std::string executableDataDir() {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    std::string exe(buf, static_cast<size_t>(n));
+    std::string bin = parentOf(exe);
+    std::string prefix = parentOf(bin);
+    if (prefix.empty()) return {};
+    return prefix + "/share/vaprix";
+}
+
+} // namespace
+
+std::string findProgramFile(const std::string& name) {
+    if (isRegularFile(name)) return resolvePath(name);
+    std::vector<std::string> dirs;
+    if (const char* env = std::getenv("VAPRIX_DATA_DIR"); env && *env) dirs.emplace_back(env);
+    dirs.push_back(executableDataDir());
+#ifdef VAPRIX_INSTALL_DATA_DIR
+    dirs.emplace_back(VAPRIX_INSTALL_DATA_DIR);
+#endif
+#ifdef VAPRIX_SOURCE_DATA_DIR
+    dirs.emplace_back(VAPRIX_SOURCE_DATA_DIR);
+#endif
+    for (const auto& dir : dirs) {
+        if (dir.empty()) continue;
+        std::string candidate = dir + "/" + name;
+        if (isRegularFile(candidate)) return resolvePath(candidate);
+    }
+    return name;
+}
+
+} // namespace vaprix

@@ -1,0 +1,92 @@
+#include "reports/channel.h"
+
+#include "model/number_text.h"
+#include "platform/io_error.h"
+
+#include <array>
+#include <string>
+
+namespace vaprix {
+
+namespace {
+
+// The printer port as the run-time error report names it.
+constexpr char kPrinterName[] = "LPT1";
+
+// Printer type 8 is set up with these six sequences, sent byte for byte.
+constexpr std::array<std::string_view, 6> kPrinterType8Init{
+    "\x1b" "(" "'" "$2",
+    "\x1b" ")" "'" " 1",
+    "\x1b" "[" ";64 G",
+    "\x1b" "[" "10u",
+    "\x1b" "[" "7`",
+    "\x1b" "[" "0t",
+};
+
+} // namespace
+
+ReportChannel::ReportChannel(Console& console, PrinterPort& printer, const Settings& settings)
+    : console_(console), printer_(printer), settings_(settings) {}
+
+void ReportChannel::selectReportOutput(int device) {
+    device_ = device == kPrinterDevice ? kPrinterDevice : kScreenDevice;
+}
+
+void ReportChannel::printerWrite(std::string_view bytes) {
+    if (!printer_.open() || !printer_.write(bytes))
+        throw IoError(101, kPrinterName, "printer write failed");
+}
+
+void ReportChannel::openPrinter() {
+    selectReportOutput(kPrinterDevice);
+    // The only way on is a printer that accepts output.
+    while (!printer_.ready()) {
+        console_.gotoXY(1, kPrinterMessageLine);
+        console_.writeLine(kPrinterNotActive);
+        console_.flush();
+        console_.delay(kPrinterProbeDelay);
+    }
+    if (settings_.PR == 8)
+        for (std::string_view sequence : kPrinterType8Init) printerWrite(sequence);
+}
+
+void ReportChannel::write(std::string_view text) {
+    if (onPrinter())
+        printerWrite(text);
+    else
+        console_.write(text);
+}
+
+void ReportChannel::lineEnd() {
+    if (onPrinter())
+        printerWrite("\r\n");
+    else
+        console_.write("\n");
+}
+
+void ReportChannel::writeRule() {
+    write(std::string(kRuleLength, '_'));
+    lineEnd();
+}
+
+void ReportChannel::writeNumber(double x, int width, int decimals) {
+    write(formatNumber(x, width, decimals));
+}
+
+bool ReportChannel::escapePressed() {
+    if (!console_.keyPressed()) return false;
+    int key = console_.readKey();
+    // An extended key is taken whole, so its scan code cannot reach the
+    // next question as a typed character.
+    if (key == 0 && console_.keyPressed()) console_.readKey();
+    return key == kKeyEsc;
+}
+
+void ReportChannel::ejectDiagramPage(int n) {
+    if (!settings_.reports.printer.at(static_cast<std::size_t>(n)) || settings_.FF != 1) return;
+    ++printedDiagramCount_;
+    // two printed diagrams share a page
+    if (printedDiagramCount_ % 2 == 0) printerWrite(std::string_view(&kFormFeed, 1));
+}
+
+} // namespace vaprix

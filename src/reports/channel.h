@@ -1,0 +1,66 @@
+#pragma once
+// The one text output channel of all reports: on the screen (written at the
+// cursor like any console output) or, while a report is printed, on the
+// printer port. A failed printer write is the fatal run-time error (IoError);
+// only the ready probe of openPrinter may fail.
+#include "platform/console.h"
+#include "platform/printer_port.h"
+#include "shell/settings.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace vaprix {
+
+inline constexpr int kScreenDevice = 0;
+inline constexpr int kPrinterDevice = 1;
+
+inline constexpr std::string_view kPrinterNotActive = "Printer not active! Please Correct";
+inline constexpr int kPrinterMessageLine = 21;
+inline constexpr int kPrinterProbeDelay = 1000;   // ms between ready probes
+inline constexpr int kRuleLength = 79;
+inline constexpr char kFormFeed = '\x0c';
+
+class ReportChannel {
+public:
+    // Bound to the screen; the settings give PR, FF and the report selection.
+    ReportChannel(Console& console, PrinterPort& printer, const Settings& settings);
+
+    // 0: the screen; 1: the printer port.
+    void selectReportOutput(int device);
+    bool onPrinter() const { return device_ == kPrinterDevice; }
+
+    // The channel on the printer once it accepts output (asking on line 21
+    // once a second until it does), initialised for printer type 8.
+    void openPrinter();
+
+    // Bytes unchanged; a line end is CR LF on the printer.
+    void write(std::string_view text);
+    void lineEnd();
+    void writeLine(std::string_view text = {}) { write(text); lineEnd(); }
+    // 79 underscores and a line end: the frame of every report.
+    void writeRule();
+    // x in exactly width columns where it fits, no line end.
+    void writeNumber(double x, int width, int decimals);
+
+    // True when the key waiting is Esc; any other key is consumed all the same.
+    bool escapePressed();
+
+    // After every diagram of report n: with its printer flag and FF = 1,
+    // every second printed diagram ends its page.
+    void ejectDiagramPage(int n);
+    int printedDiagramCount() const { return printedDiagramCount_; }
+
+    Console& console() { return console_; }
+
+private:
+    void printerWrite(std::string_view bytes);
+
+    Console& console_;
+    PrinterPort& printer_;
+    const Settings& settings_;
+    int device_ = kScreenDevice;
+    std::uint8_t printedDiagramCount_ = 0;   // never reset while the program runs
+};
+
+} // namespace vaprix

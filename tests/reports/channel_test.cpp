@@ -1,0 +1,204 @@
+#include "reports/channel.h"
+#include "model/types.h"
+#include "platform/io_error.h"
+#include "platform/virtual_console.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace vaprix;
+
+namespace {
+
+// A printer port that records what reaches it; ready() answers from a script
+// and writes fail once failWrites is set.
+class FakePrinter : public PrinterPort {
+public:
+    bool open() override { return true; }
+    bool write(std::string_view bytes) override {
+        if (failWrites) return false;
+        bytes_.append(bytes);
+        return true;
+    }
+    bool ready() override {
+        ++probes;
+        if (notReady > 0) {
+            --notReady;
+            return false;
+        }
+        return true;
+    }
+    const std::string& bytes() const { return bytes_; }
+
+    int notReady = 0;
+    int probes = 0;
+    bool failWrites = false;
+
+private:
+    std::string bytes_;
+};
+
+// Remembers every single delay.
+class TimedConsole : public VirtualConsole {
+public:
+    void delay(int milliseconds) override {
+        delays.push_back(milliseconds);
+        VirtualConsole::delay(milliseconds);
+    }
+    std::vector<int> delays;
+};
+
+struct Fixture {
+    TimedConsole console;
+    FakePrinter printer;
+    Settings settings;
+    ReportChannel channel{console, printer, settings};
+};
+
+} // namespace
+
+TEST(ReportChannel, WritesNumbersInTheirFields) {
+    struct Case { double x; int width, decimals; const char* text; };
+    const Case cases[] = {
+        {1234.5, 9, 1, "   1234.5"},
+        {4e-5, 9, 4, " 4.00E-05"},     // too small for its decimals: exponent form
+        {2e8, 8, 0, " 2.0E+08"},       // too wide for its field
+        {NOT_GIVEN, 8, 3, "       -"},
+        {-0.5, 6, 3, "-0.500"},
+        {0, 9, 4, "   0.0000"},
+        {-4e-5, 9, 4, "  -0.0000"},    // negative values keep the fixed form
+        {0.125, 6, 2, "  0.13"},       // halves away from zero
+    };
+    Fixture f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        f.channel.writeNumber(c.x, c.width, c.decimals);
+        EXPECT_EQ(f.console.takeWritten(), c.text);
+    }
+    // on the printer the same text goes out unchanged
+    f.channel.selectReportOutput(kPrinterDevice);
+    for (const Case& c : cases) f.channel.writeNumber(c.x, c.width, c.decimals);
+    std::string all;
+    for (const Case& c : cases) all += c.text;
+    EXPECT_EQ(f.printer.bytes(), all);
+    EXPECT_EQ(f.console.takeWritten(), "");
+}
+
+TEST(ReportChannel, RuleAndLineEndsOnScreenAndPrinter) {
+    Fixture f;
+    f.console.gotoXY(1, 3);
+    f.channel.writeRule();
+    EXPECT_EQ(f.console.line(3), std::string(79, '_') + " ");
+    EXPECT_EQ(f.console.whereX(), 1);
+    EXPECT_EQ(f.console.whereY(), 4);
+
+    f.channel.selectReportOutput(kPrinterDevice);
+    EXPECT_TRUE(f.channel.onPrinter());
+    f.channel.writeLine("k = ");
+    f.channel.writeRule();
+    EXPECT_EQ(f.printer.bytes(), "k = \r\n" + std::string(79, '_') + "\r\n");
+
+    // back on the screen nothing more reaches the printer
+    f.channel.selectReportOutput(kScreenDevice);
+    f.channel.write("screen");
+    EXPECT_EQ(f.printer.bytes().size(), 4 + 2 + 79 + 2u);
+    EXPECT_EQ(f.console.text(1, 4, 6), "screen");
+}
+
+TEST(ReportChannel, FailedPrinterOutputIsTheFatalError) {
+    Fixture f;
+    f.channel.openPrinter();
+    f.printer.failWrites = true;
+    try {
+        f.channel.write("x");
+        FAIL() << "a failed printer write must end the program";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.code(), 101);
+    }
+    EXPECT_THROW(f.channel.lineEnd(), IoError);
+    // the screen never fails
+    f.channel.selectReportOutput(kScreenDevice);
+    EXPECT_NO_THROW(f.channel.writeLine("ok"));
+}
+
+TEST(ReportChannel, OpenPrinterAsksOnceASecondUntilThePrinterIsReady) {
+    Fixture f;
+    f.printer.notReady = 2;
+    f.channel.openPrinter();
+    EXPECT_EQ(f.printer.probes, 3);
+    EXPECT_EQ(f.console.delays, (std::vector<int>{1000, 1000}));
+    EXPECT_EQ(f.console.text(1, 21, 35), "Printer not active! Please Correct ");
+    EXPECT_EQ(f.console.line(20), std::string(80, ' '));
+    // the message is written with a line end, and only on the screen
+    EXPECT_EQ(f.console.whereY(), 22);
+    EXPECT_EQ(f.console.whereX(), 1);
+    EXPECT_TRUE(f.channel.onPrinter());
+    EXPECT_EQ(f.printer.bytes(), "");   // printer types 1..7 get no set-up
+
+    Fixture ready;
+    ready.channel.openPrinter();
+    EXPECT_TRUE(ready.console.delays.empty());
+    EXPECT_EQ(ready.console.line(21), std::string(80, ' '));
+}
+
+TEST(ReportChannel, PrinterType8IsInitialisedByteForByte) {
+    Fixture f;
+    f.settings.PR = 8;
+    f.channel.openPrinter();
+    const unsigned char want[] = {
+        0x1B, 0x28, 0x27, 0x24, 0x32,
+        0x1B, 0x29, 0x27, 0x20, 0x31,
+        0x1B, 0x5B, 0x3B, 0x36, 0x34, 0x20, 0x47,
+        0x1B, 0x5B, 0x31, 0x30, 0x75,
+        0x1B, 0x5B, 0x37, 0x60,
+        0x1B, 0x5B, 0x30, 0x74,
+    };
+    EXPECT_EQ(f.printer.bytes(), std::string(reinterpret_cast<const char*>(want), sizeof want));
+
+    // the set-up is checked like every other printer output
+    Fixture broken;
+    broken.settings.PR = 8;
+    broken.printer.failWrites = true;
+    EXPECT_THROW(broken.channel.openPrinter(), IoError);
+}
+
+TEST(ReportChannel, EscapePressedConsumesTheKeyItLooksAt) {
+    Fixture f;
+    EXPECT_FALSE(f.channel.escapePressed());   // no key: at once
+    f.console.type("a");
+    f.console.key(kKeyEsc);
+    EXPECT_FALSE(f.channel.escapePressed());   // 'a' is swallowed
+    EXPECT_EQ(f.console.keysLeft(), 1u);
+    EXPECT_TRUE(f.channel.escapePressed());
+    EXPECT_EQ(f.console.keysLeft(), 0u);
+    // an extended key goes whole, so its scan code is no stray character later
+    f.console.functionKey(1);
+    EXPECT_FALSE(f.channel.escapePressed());
+    EXPECT_EQ(f.console.keysLeft(), 0u);
+}
+
+TEST(ReportChannel, EverySecondPrintedDiagramEndsThePage) {
+    Fixture f;
+    f.settings.FF = 1;
+    f.settings.reports.printer[6] = true;
+    f.channel.ejectDiagramPage(6);
+    EXPECT_EQ(f.printer.bytes(), "");          // the first shares its page
+    EXPECT_EQ(f.channel.printedDiagramCount(), 1);
+    f.channel.ejectDiagramPage(6);
+    EXPECT_EQ(f.printer.bytes(), "\x0c");
+    f.channel.ejectDiagramPage(6);
+    EXPECT_EQ(f.printer.bytes(), "\x0c");
+    f.channel.ejectDiagramPage(6);
+    EXPECT_EQ(f.printer.bytes(), "\x0c\x0c");
+    EXPECT_EQ(f.channel.printedDiagramCount(), 4);
+
+    // a diagram only on the screen, or form feeds switched off, counts nothing
+    f.channel.ejectDiagramPage(7);
+    f.settings.FF = 0;
+    f.channel.ejectDiagramPage(6);
+    EXPECT_EQ(f.channel.printedDiagramCount(), 4);
+    EXPECT_EQ(f.printer.bytes(), "\x0c\x0c");
+    // the form feed goes to the printer even while the channel is on the screen
+    EXPECT_FALSE(f.channel.onPrinter());
+}
