@@ -1,6 +1,9 @@
 #include "installer/installer.h"
 #include "installer/directory_dialogue.h"
+#include "installer/installer_keys.h"
 #include "installer/value_dialogue.h"
+#include "platform/files.h"
+#include "platform/io_error.h"
 
 namespace vaprix::installer {
 
@@ -15,6 +18,25 @@ WriteOutcome runInstaller(Console& console, const InstallerFiles& files) {
     WriteOutcome outcome = writeParameterFile(console, p, files.writeTo);
     console.flush();
     return outcome;
+}
+
+InstallerEnd runInstallerProgram(Console& console, const InstallerFiles& files) {
+    try {
+        switch (runInstaller(console, files)) {
+        case WriteOutcome::Written: return {0, {}};
+        case WriteOutcome::CannotCreate: return {kStatusNotWritten, kCannotCreateText};
+        case WriteOutcome::WriteFailed: return {kStatusNotWritten, kWriteFailedText};
+        }
+    } catch (const InstallationStopped&) {
+        return {kStatusStopped, {}};
+    } catch (const IoError& e) {
+        return {e.code(), "Runtime error " + std::to_string(e.code()) + ": " + e.what()};
+    }
+    return {kStatusNotWritten, {}};
+}
+
+InstallerFiles defaultInstallerFiles() {
+    return {findProgramFile(kParameterFileName), resolvePath(kParameterFileName)};
 }
 
 } // namespace vaprix::installer

@@ -16,4 +16,20 @@ struct InstallerFiles {
 // InstallationStopped on Ctrl+C; in both cases nothing has been written.
 WriteOutcome runInstaller(Console& console, const InstallerFiles& files);
 
+// How the program ends: its exit status, and a line to show again once the
+// terminal is given back (the screen it was written on goes with it).
+struct InstallerEnd {
+    int status;            // 0 written, 1 not written, 130 Ctrl+C, else the I/O error number
+    std::string message;
+};
+inline constexpr int kStatusNotWritten = 1;
+inline constexpr int kStatusStopped = 130;   // as a shell reports an interrupted program
+
+// runInstaller with every way out turned into an InstallerEnd.
+InstallerEnd runInstallerProgram(Console& console, const InstallerFiles& files);
+
+// The parameter file of the current directory, or the delivered one when the
+// current directory has none; the new file goes to the current directory.
+InstallerFiles defaultInstallerFiles();
+
 } // namespace vaprix::installer

@@ -108,3 +108,37 @@ TEST(Installer, StartsFromOneFileAndWritesAnother) {
     EXPECT_EQ(runInstaller(con, {"VAPRWORK.PRM", "new/VAPRWORK.PRM"}), WriteOutcome::Written);
     EXPECT_EQ(fileBytes("new/VAPRWORK.PRM"), kOldFile);
 }
+
+TEST(Installer, ExitStatusAndLastWords) {
+    {
+        Installation inst(kOldFile);
+        VirtualConsole con;
+        con.type(std::string(9, '\r'));
+        InstallerEnd end = runInstallerProgram(con, inst.files);
+        EXPECT_EQ(end.status, 0);
+        EXPECT_EQ(end.message, "");
+    }
+    {
+        Installation inst(kOldFile);
+        VirtualConsole con;
+        con.type("\r\r");
+        con.key(kKeyCtrlC);
+        EXPECT_EQ(runInstallerProgram(con, inst.files).status, 130);
+    }
+    {
+        Installation inst(kOldFile);
+        VirtualConsole con;
+        con.type(std::string(9, '\r'));
+        InstallerEnd end = runInstallerProgram(con, {"VAPRWORK.PRM", "gone/VAPRWORK.PRM"});
+        EXPECT_EQ(end.status, 1);
+        EXPECT_EQ(end.message, kCannotCreateText);
+    }
+    {
+        test::TempDir tmp;
+        VirtualConsole con;
+        InstallerEnd end = runInstallerProgram(con, {"VAPRWORK.PRM", "VAPRWORK.PRM"});
+        EXPECT_EQ(end.status, 2);
+        EXPECT_EQ(end.message.rfind("Runtime error 2: ", 0), 0u);
+        EXPECT_NE(end.message.find("VAPRWORK.PRM"), std::string::npos);
+    }
+}
