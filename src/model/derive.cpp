@@ -2,6 +2,7 @@
 
 #include "model/saturation.h"
 #include "shell/messages.h"
+#include "shell/screen_helpers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,15 +11,6 @@
 
 namespace vaprix {
 namespace {
-
-void trimBlanks(std::string& s) {
-    std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        s.clear();
-        return;
-    }
-    s = s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 
 // a / b where a zero divisor (a zero lambda or alpha typed by the user)
 // gives an infinite or undefined value rather than a trap
@@ -42,7 +34,7 @@ void deriveSurface(Surface& s) {
 Surface defaultSurface(const std::string& name, double alpha, double md) {
     Surface s;
     s.name = name;
-    trimBlanks(s.name);
+    trimBoth(s.name);
     if (s.name.size() > kNameLength) s.name.resize(kNameLength);
     s.alpha = alpha;
     s.MD = md;
@@ -78,12 +70,12 @@ void newBoundaryConditions(BoundaryConditions& b) {
 }
 
 void recomputeAfterLoad(Construction& c) {
-    trimBlanks(c.comment);
+    trimBoth(c.comment);
     c.interfaceCount = c.N + 1;
     deriveSurface(c.left);
     deriveSurface(c.right);
     for (int i = 1; i <= layerCount(c); ++i) {
-        trimBlanks(c.layerNames[i]);
+        trimBoth(c.layerNames[i]);
         Layer& l = c.layers[i];
         // -1000 / -1000 would be a resistance of 1 m2K/W counted in R_T
         l.RE = given(l.DI) && given(l.LA) ? quotient(l.DI, l.LA) : NOT_GIVEN;
@@ -111,10 +103,10 @@ void recomputeTotals(Construction& c) {
 }
 
 void recomputeHumidityAfterLoad(BoundaryConditions& b) {
-    trimBlanks(b.comment);
+    trimBoth(b.comment);
     for (int p = 1; p <= std::clamp(b.P, 0, kMaxPeriods); ++p) {
         Period& per = b.periods[p];
-        trimBlanks(per.name);
+        trimBoth(per.name);
         per.phi1 = relativeHumidity(per.p1, per.t1);
         per.phi2 = relativeHumidity(per.p2, per.t2);
     }

@@ -3,12 +3,14 @@
 #include "model/number_text.h"
 #include "platform/files.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 namespace vaprix {
 
 namespace {
+
+// A value text counts up to this many characters, blanks included.
+constexpr std::size_t kValueTextLength = 15;
 
 // Member of each value number, in the order of the file keys.
 constexpr std::array<double Material::*, kMaterialValueCount + 1> kValueMembers{
@@ -83,7 +85,7 @@ void readMaterialFields(std::string_view rest, std::string& name, Material& valu
         int key = keyNumber(field.substr(0, 2));
         if (key < 0) continue;
         std::string_view text = field.size() > 3 ? field.substr(3) : std::string_view{};
-        text = trimBlanks(text.substr(0, std::min(text.size(), kNameLength)));
+        text = trimBlanks(text.substr(0, kValueTextLength));
         if (key == 0)
             name.assign(text);
         else

@@ -146,6 +146,12 @@ std::string formatNumber(double x, int width, int decimals) {
     return w - d - 2 > L ? fixedForm(x, w, d) : " " + exponentForm(x, w - 1);
 }
 
+std::string formatFixed(double x, int width, int decimals) {
+    int w = std::clamp(width, 0, 255);
+    if (!std::isfinite(x)) return nonFinite(x, w);
+    return fixedForm(x, w, std::clamp(decimals, 0, 255));
+}
+
 bool parseDecimal(std::string_view text, double& value) {
     // optional sign, digits, optional point and decimals (one digit at least
     // in all), optional exponent "E" or "e" with optional sign and digits

@@ -12,6 +12,11 @@ namespace vaprix {
 // halves rounded away from zero).
 std::string formatNumber(double x, int width, int decimals);
 
+// The fixed form alone: x rounded to decimals (at most 11, halves away from
+// zero), "-" for negative values, right-aligned in width; a longer text is
+// written whole. Infinities and NaN give "Inf", "-Inf", "NaN".
+std::string formatFixed(double x, int width, int decimals);
+
 // A decimal number as files and input lines hold it ("1.5", "-3", ".5",
 // "1E-3"); false for anything else, including a value too large for a real.
 bool parseDecimal(std::string_view text, double& value);

@@ -1,4 +1,6 @@
 #include "shell/messages.h"
+#include "platform/files.h"
+#include "platform/io_error.h"
 
 namespace vaprix {
 
@@ -22,6 +24,15 @@ int MessageTable::loadLines(const std::vector<std::string>& lines) {
         texts_[n] = l.substr(0, kMessageLength);
     }
     return n;
+}
+
+bool loadMessages(MessageTable& table, const std::string& fileName) {
+    try {
+        table.loadLines(readTextLines(fileName));
+        return true;
+    } catch (const IoError&) {
+        return false;
+    }
 }
 
 } // namespace vaprix

@@ -24,4 +24,9 @@ private:
     std::array<std::string, kMessageCount + 1> texts_{};   // [0] unused
 };
 
+// Fills the table from the message file (line n = message n, cut to 35
+// characters). A file that cannot be read leaves the table as it was and
+// returns false, so the caller can tell the user; the program goes on.
+bool loadMessages(MessageTable& table, const std::string& fileName);
+
 } // namespace vaprix

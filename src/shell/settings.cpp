@@ -1,4 +1,8 @@
 #include "shell/settings.h"
+#include "platform/files.h"
+#include "platform/io_error.h"
+
+#include <cstdio>
 
 namespace vaprix {
 
@@ -16,6 +20,111 @@ void masksFromFlags(Settings& s) {
         if (s.reports.screen[i]) s.SI |= 1 << (i - 1);
         if (s.reports.printer[i]) s.PI |= 1 << (i - 1);
     }
+}
+
+bool parseWholeNumber(std::string_view text, int& value) {
+    size_t i = 0;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (i == text.size()) return false;
+    long n = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        n = n * 10 + (text[i] - '0');
+        if (n > 32768) return false;
+    }
+    if (negative) n = -n;
+    if (n < -32768 || n > 32767) return false;
+    value = static_cast<int>(n);
+    return true;
+}
+
+namespace {
+
+// "AD 3", "SI    0 rest": blanks, then a whole number up to a blank or the end.
+bool readNumberField(std::string_view rest, int& value) {
+    size_t from = rest.find_first_not_of(" \t");
+    if (from == std::string_view::npos) return false;
+    size_t to = rest.find_first_of(" \t", from);
+    return parseWholeNumber(rest.substr(from, to == std::string_view::npos ? rest.npos : to - from), value);
+}
+
+std::string note(const std::string& text) { return text.substr(0, 80); }
+
+} // namespace
+
+std::vector<std::string> readSettings(Settings& s, const std::string& fileName) {
+    s.AD = 1;
+    s.PR = 4;
+    s.FF = 0;
+    s.SI = 0;
+    s.PI = 0;
+    s.OutputInterval = 12;
+    s.D1.clear();
+    s.D2.clear();
+    s.D3.clear();
+    s.D4.clear();
+
+    std::vector<std::string> notes;
+    std::vector<std::string> lines;
+    try {
+        lines = readTextLines(fileName);
+    } catch (const IoError& e) {
+        notes.push_back(note(fileName + ": " + IoError::codeText(e.code()) + ", default settings used"));
+        return notes;
+    }
+
+    struct NumberKey { const char* key; int* value; int low, high; };
+    // Adapter and printer select tables elsewhere; other values are refused here.
+    const NumberKey numbers[] = {
+        {"AD", &s.AD, 1, 4}, {"PR", &s.PR, 1, 8}, {"FF", &s.FF, -32768, 32767},
+        {"SI", &s.SI, -32768, 32767}, {"PI", &s.PI, -32768, 32767},
+    };
+    std::string* dirs[] = {&s.D1, &s.D2, &s.D3, &s.D4};
+
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const std::string& line = lines[n];
+        if (line.size() < 2) continue;
+        std::string_view key = std::string_view(line).substr(0, 2);
+        std::string_view rest = std::string_view(line).substr(2);
+        bool known = false;
+        for (const auto& k : numbers) {
+            if (key != k.key) continue;
+            known = true;
+            int v = 0;
+            if (readNumberField(rest, v) && v >= k.low && v <= k.high) *k.value = v;
+            else {
+                char where[48];
+                std::snprintf(where, sizeof where, " line %zu ignored: ", n + 1);
+                notes.push_back(note(fileName + where + line));
+            }
+        }
+        if (!known && key[0] == 'D' && key[1] >= '1' && key[1] <= '4')
+            *dirs[key[1] - '1'] = std::string(rest.substr(0, kDirectoryLength));
+    }
+    for (std::string* d : dirs) {
+        auto first = d->find_first_not_of(' ');
+        d->erase(0, first == std::string::npos ? d->size() : first);
+    }
+    return notes;
+}
+
+void applyCommandLine(Settings& s, const std::vector<std::string>& args) {
+    auto arg = [&](size_t i) -> const std::string* { return i <= args.size() ? &args[i - 1] : nullptr; };
+    auto fileName = [](const std::string& base, const char* ext) {
+        return (base + ext).substr(0, kDirectoryLength);
+    };
+    s.constructionFile = arg(1) ? fileName(*arg(1), ".WAL") : "VAPRWORK.WAL";
+    s.boundaryFile = arg(2) ? fileName(*arg(2), ".BOC") : "VAPRWORK.BOC";
+    s.headingFile = arg(3) ? fileName(*arg(3), ".PRT") : "VAPRWORK.PRT";
+    int v = 0;
+    if (arg(4) && parseWholeNumber(*arg(4), v)) s.SI = v;
+    if (arg(5) && parseWholeNumber(*arg(5), v)) s.PI = v;
+    // The run produces its periodic reports every N steps, so N is at least 1.
+    s.OutputInterval = (arg(6) && parseWholeNumber(*arg(6), v) && v >= 1) ? v : 12;
+    s.RunKind = (arg(7) && parseWholeNumber(*arg(7), v) && v >= 1) ? 1 : 0;
+    flagsFromMasks(s);
+    s.BatchMode = !args.empty();
 }
 
 } // namespace vaprix

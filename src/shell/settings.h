@@ -3,6 +3,8 @@
 // that the command line sets, and the report selection (SI/PI unpacked).
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace vaprix {
 
@@ -32,5 +34,23 @@ struct Settings {
 
 void flagsFromMasks(Settings& s);   // SI, PI -> reports
 void masksFromFlags(Settings& s);   // reports -> SI, PI
+
+inline constexpr const char* kParameterFileName = "VAPRWORK.PRM";
+inline constexpr std::size_t kDirectoryLength = 66;
+
+// Sets the start-up defaults, then reads the parameter file. Nothing in it
+// stops the program: a missing file or a line whose number is unusable
+// leaves the affected keys at their defaults, and each such case comes back
+// as one short note (at most 80 characters) for the user.
+std::vector<std::string> readSettings(Settings& s, const std::string& fileName = kParameterFileName);
+
+// The up to seven command-line arguments (without the program name): file
+// names, SI, PI, OutputInterval, RunKind; then the report selection is
+// unpacked and BatchMode set when there is at least one argument.
+void applyCommandLine(Settings& s, const std::vector<std::string>& args);
+
+// A whole number as the program reads one: optional sign and digits, within
+// the 16-bit range, nothing else.
+bool parseWholeNumber(std::string_view text, int& value);
 
 } // namespace vaprix

@@ -2,9 +2,11 @@
 #include "model/types.h"
 #include "platform/io_error.h"
 #include "platform/virtual_console.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
 
 using namespace vaprix;
@@ -201,4 +203,29 @@ TEST(ReportChannel, EverySecondPrintedDiagramEndsThePage) {
     EXPECT_EQ(f.printer.bytes(), "\x0c\x0c");
     // the form feed goes to the printer even while the channel is on the screen
     EXPECT_FALSE(f.channel.onPrinter());
+}
+
+TEST(ReportChannel, APrintedReportReachesThePrinterFileAsWritten) {
+    vaprix::test::TempDir tmp;
+    VirtualConsole console;
+    Settings settings;
+    settings.PR = 8;
+    settings.FF = 1;
+    settings.reports.printer[5] = true;
+    auto port = makePrinterPort("LPT1.PRN");
+    ReportChannel channel(console, *port, settings);
+    channel.openPrinter();
+    channel.writeRule();
+    channel.writeNumber(1234.5, 9, 1);
+    channel.lineEnd();
+    channel.selectReportOutput(kScreenDevice);
+    channel.ejectDiagramPage(5);
+    channel.ejectDiagramPage(5);
+
+    std::ifstream in("LPT1.PRN", std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // the ready probe leaves nothing in the file
+    const std::string init = "\x1b(\x27$2" "\x1b)\x27 1" "\x1b[;64 G" "\x1b[10u" "\x1b[7`" "\x1b[0t";
+    EXPECT_EQ(bytes, init + std::string(79, '_') + "\r\n" + "   1234.5\r\n" + "\x0c");
+    EXPECT_EQ(console.line(21), std::string(80, ' '));
 }

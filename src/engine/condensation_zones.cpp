@@ -1,0 +1,268 @@
+#include "engine/condensation_zones.h"
+
+#include <cassert>
+#include <cmath>
+
+namespace vaprix {
+
+namespace {
+
+// CP of the layer of sub-layer j; a neighbour outside the table (the air
+// beyond a surface) does not store.
+double capOf(const RunState& state, int j) {
+    if (j < 1 || j > state.subLayerCount) return 0;
+    return state.materials[state.subLayers[j].layer].CP;
+}
+
+double moistureOf(const RunState& state, int j) {
+    if (j < 1 || j > state.subLayerCount) return 0;
+    return state.subLayers[j].w;
+}
+
+// The face of sub-layer j the water leaves through when it moves in
+// direction s.
+int farFace(int j, int s) { return s > 0 ? j + 1 : j; }
+
+void wetSubLayer(RunState& state, double A, int j, int s) {
+    SubLayer& sub = state.subLayers[j];
+    const double WC = state.materials[sub.layer].WC;
+    const double d = sub.d;
+    const double capNext = capOf(state, j + s);
+    const double capPrev = capOf(state, j - s);
+
+    // 1. Partial fill: the wet zone grows from the entry face.
+    if (sub.w == 0 && WC * d > A) {
+        const double entryD = A / WC;
+        const double farD = d - entryD;
+        if (entryD > 0 && farD > 0) {
+            const CutParts parts = cutSubLayer(state, j, s, true);
+            state.subLayers[parts.entry].d = entryD;
+            state.subLayers[parts.entry].w = WC;
+            state.subLayers[parts.far].d = farD;
+            state.subLayers[parts.far].w = 0;
+        } else {
+            // rounding leaves no thickness for one of the parts
+            sub.w = A / d;
+        }
+        return;
+    }
+
+    // 2. Pass on into the next storing layer, through what evaporation is
+    // pending on the far face.
+    if (capNext != 0) {
+        if (sub.w == 0) {
+            sub.w = WC;
+            A = A - WC * d;
+        }
+        double& pending = state.interfaces[farFace(j, s)].netCond;
+        if (pending + A > 0) {
+            A = pending + A;
+            pending = 0;
+            moveMoisture(state, A, j + s, s);
+        } else {
+            pending = pending + A;
+        }
+        return;
+    }
+
+    // 3. Blocked by a layer that does not store: taken here, or turned back
+    // once towards a storing previous layer.
+    if (capPrev == 0 || state.bounce >= 1) {
+        sub.w = sub.w + A / d;
+        return;
+    }
+    A = A - (WC - sub.w) * d;
+    sub.w = WC;
+    state.bounce = state.bounce + 1;
+    moveMoisture(state, A, j - s, -s);
+}
+
+void drySubLayer(RunState& state, double A, int j, int s) {
+    SubLayer& sub = state.subLayers[j];
+    const double WC = state.materials[sub.layer].WC;
+    const double d = sub.d;
+
+    // 1. The sub-layer stays at or above its critical content.
+    if (A / d + sub.w >= WC) {
+        sub.w = sub.w + A / d;
+        return;
+    }
+    // 2. It dries out; the rest of the deficit goes on or is lost.
+    if (std::abs(A) >= sub.w * d) {
+        A = sub.w * d + A;
+        sub.w = 0;
+        if (capOf(state, j + s) > 0)
+            moveMoisture(state, A, j + s, s);
+        else
+            state.droppedInLayers = state.droppedInLayers - A;
+        return;
+    }
+    // 3. The front moves inwards: the water left is packed at WC at the far
+    // face, the part at the drying face is dry.
+    const double farD = (sub.w * d + A) / WC;
+    const double entryD = d - farD;
+    if (WC > 0 && farD > 0 && entryD > 0) {
+        const CutParts parts = cutSubLayer(state, j, s, false);
+        state.subLayers[parts.far].d = farD;
+        state.subLayers[parts.far].w = WC;
+        state.subLayers[parts.entry].d = entryD;
+        state.subLayers[parts.entry].w = 0;
+    } else {
+        // no critical content to pack at, or rounding leaves no dry part
+        sub.w = (sub.w * d + A) / d;
+    }
+}
+
+// Phase 1: between two layers that do not store, the interface holds the
+// water; it can never give more than it holds.
+void holdOnInterfaces(RunState& state) {
+    for (int i = 1; i <= state.interfaceCount; ++i) {
+        InterfaceState& face = state.interfaces[i];
+        if (face.netCond != 0 && capOf(state, i - 1) == 0 && capOf(state, i) == 0) {
+            face.stored = face.stored + face.netCond;
+            if (face.stored < 0) {
+                state.droppedAtInterfaces = state.droppedAtInterfaces - face.stored;
+                face.stored = 0;
+            }
+            face.netCond = 0;
+        }
+    }
+}
+
+// Phase 2: condensate next to storing layers soaks in on the side of the
+// colder air.
+void soakIntoLayers(RunState& state) {
+    state.currentInterface = 1;
+    while (state.currentInterface <= state.interfaceCount) {
+        const int i = state.currentInterface;
+        const double capL = capOf(state, i - 1);
+        const double capR = capOf(state, i);
+        InterfaceState& face = state.interfaces[i];
+        if (face.netCond > 0 && !(capL == 0 && capR == 0)) {
+            bool left;
+            if (capL != 0 && capR != 0)
+                left = state.period.theta2 > state.period.theta1;
+            else
+                left = capL != 0;
+            const double amount = face.netCond;
+            face.netCond = 0;
+            state.bounce = 0;
+            if (left)
+                moveMoisture(state, amount, i - 1, -1);
+            else
+                moveMoisture(state, amount, state.currentInterface, +1);
+        }
+        state.currentInterface = state.currentInterface + 1;
+    }
+}
+
+// Phase 3: drying next to storing layers draws on the wet side, between two
+// wet sides on the warmer one.
+void dryFromLayers(RunState& state) {
+    state.currentInterface = 1;
+    while (state.currentInterface <= state.interfaceCount) {
+        const int i = state.currentInterface;
+        const double capL = capOf(state, i - 1);
+        const double capR = capOf(state, i);
+        InterfaceState& face = state.interfaces[i];
+        if (face.netCond < 0 && !(capL == 0 && capR == 0)) {
+            bool left;
+            if (capL != 0 && capR != 0) {
+                if (moistureOf(state, i - 1) == 0)
+                    left = false;
+                else if (moistureOf(state, i) == 0)
+                    left = true;
+                else
+                    left = state.period.theta1 > state.period.theta2;
+            } else {
+                left = capL != 0;
+            }
+            const double amount = face.netCond;
+            face.netCond = 0;
+            if (left)
+                moveMoisture(state, amount, i - 1, -1);
+            else
+                moveMoisture(state, amount, state.currentInterface, +1);
+        }
+        state.currentInterface = state.currentInterface + 1;
+    }
+}
+
+} // namespace
+
+void placeCondensate(RunState& state) {
+    state.droppedAtInterfaces = 0;
+    state.droppedInLayers = 0;
+    holdOnInterfaces(state);
+    soakIntoLayers(state);
+    dryFromLayers(state);
+    updateTotals(state);
+}
+
+void moveMoisture(RunState& state, double amount, int j, int s) {
+    // Every caller has checked that sub-layer j stores.
+    assert(j >= 1 && j <= state.subLayerCount);
+    if (amount > 0)
+        wetSubLayer(state, amount, j, s);
+    else
+        drySubLayer(state, amount, j, s);
+}
+
+CutParts cutSubLayer(RunState& state, int j, int s, bool wetting) {
+    if (state.subLayerCount + 1 > kMaxSubLayers) throw TooManyLayers(wetting);
+    state.subLayerCount = state.subLayerCount + 1;
+    state.interfaceCount = state.interfaceCount + 1;
+    auto& subs = state.subLayers;
+    auto& faces = state.interfaces;
+    for (int m = state.subLayerCount; m >= j + 2; --m) subs[m] = subs[m - 1];
+    subs[j + 1] = subs[j];
+    for (int i = state.interfaceCount; i >= j + 2; --i) {
+        faces[i].stored = faces[i - 1].stored;
+        faces[i].netCond = faces[i - 1].netCond;
+    }
+    faces[j + 1].stored = 0;
+    faces[j + 1].netCond = 0;
+    if (s == -1) state.currentInterface = state.currentInterface + 1;
+    return s > 0 ? CutParts{j, j + 1} : CutParts{j + 1, j};
+}
+
+void mergeSubLayers(RunState& state) {
+    auto& subs = state.subLayers;
+    auto& faces = state.interfaces;
+    int k = 1;
+    while (k <= state.subLayerCount - 1) {
+        SubLayer& a = subs[k];
+        const SubLayer& b = subs[k + 1];
+        const bool bothWet = a.w > 0 && b.w > 0;
+        if (a.layer != b.layer || !(a.w == b.w || bothWet)) {
+            k = k + 1;
+            continue;
+        }
+        if (bothWet) a.w = (b.w * b.d + a.w * a.d) / (b.d + a.d);
+        a.d = a.d + b.d;
+        a.R = a.R + b.R;
+        a.Z = a.Z + b.Z;
+        for (int m = k + 1; m <= state.subLayerCount - 1; ++m) subs[m] = subs[m + 1];
+        for (int i = k + 1; i <= state.interfaceCount - 1; ++i) {
+            faces[i].stored = faces[i + 1].stored;
+            faces[i].netCond = faces[i + 1].netCond;
+        }
+        subs[state.subLayerCount] = SubLayer{};
+        faces[state.interfaceCount].stored = 0;
+        faces[state.interfaceCount].netCond = 0;
+        state.subLayerCount = state.subLayerCount - 1;
+        state.interfaceCount = state.interfaceCount - 1;
+    }
+}
+
+void updateTotals(RunState& state) {
+    double W = 0;
+    for (int j = 1; j <= state.subLayerCount; ++j)
+        W = W + state.subLayers[j].d * state.subLayers[j].w;
+    double Wi = 0;
+    for (int i = 1; i <= state.interfaceCount; ++i) Wi = Wi + state.interfaces[i].stored;
+    state.totalW = W;
+    state.totalWi = Wi;
+}
+
+} // namespace vaprix

@@ -1,0 +1,38 @@
+#pragma once
+// One time step of a run, in pieces so that the run driver can put its
+// reports between them:
+//
+//   initRunState(state, construction);        // once per pass
+//   for every period: setPeriod(state, period, NS);
+//     for every step:
+//       stepProfile(state);                   // profile, fluxes, drying limit
+//       ... profile table and diagrams ...
+//       stepBooking(state, plainRun);         // condensate placed, levelled, merged, verdict
+//       ... moisture table, recordHistory(state, k), diagram points ...
+//       finishStep(state);                    // resistances of the new sub-layer table
+//
+// stepBooking throws TooManyLayers when a cut would need a 31st sub-layer;
+// the pass cannot go on then.
+#include "engine/condensation_zones.h"
+#include "engine/moisture_balance.h"
+#include "engine/too_many_layers.h"
+#include "engine/vapour_profile.h"
+#include "engine/working_state.h"
+
+namespace vaprix {
+
+// Items 1-2: computeTemperatures, pinWetInterfaces, constructVapourProfile,
+// computeFluxes, limitDrying.
+void stepProfile(RunState& state);
+
+// Items 4-7: placeCondensate, redistributeCapillary (not in the plain run),
+// mergeSubLayers (when layers are cut), the verdict.
+void stepBooking(RunState& state, bool plainRun);
+
+// Item 9: updateSubLayerResistances.
+void finishStep(RunState& state);
+
+// A whole step without reports.
+void runStep(RunState& state, bool plainRun);
+
+} // namespace vaprix

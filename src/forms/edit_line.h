@@ -1,0 +1,13 @@
+#pragma once
+// The two-line text editor of every question: lines 20 and 21, 80
+// characters each, overwrite and insert mode, until Enter.
+#include "platform/console.h"
+#include <string>
+
+namespace vaprix {
+
+// Edits text in place (blanks at both ends are removed first); the cursor
+// starts at column 1 of line 20 in overwrite mode.
+void editLine(Console& console, std::string& text);
+
+} // namespace vaprix

@@ -1,0 +1,175 @@
+#include "forms/file_choice.h"
+#include "forms/edit_line.h"
+#include "shell/screen_helpers.h"
+#include "forms/questions.h"
+#include "platform/files.h"
+#include <algorithm>
+
+namespace vaprix {
+
+namespace {
+
+constexpr int kGridLastLine = FileGrid::kRows;
+
+// A file the grid can offer: it has a base name to show, is not hidden, and
+// cannot be mistaken for the new-file entry, which callers know by its "*".
+bool offered(const std::string& fileName) {
+    if (fileName.empty() || fileName.front() == '.' || fileName.front() == '*') return false;
+    return !baseNameOf(fileName).empty();
+}
+
+// A name to save under is a plain name in the kind's directory, and one the
+// grid will offer again.
+bool plainName(const std::string& base) {
+    return !base.empty() && base.front() != '*' && base.find_first_of("/\\") == std::string::npos;
+}
+
+struct GridCursor {
+    int row = 1, column = 1;
+};
+
+// The cursor rules of the grid; the end cell is the new-file entry, the last
+// filled cell.
+class GridWalk {
+public:
+    explicit GridWalk(const FileGrid& grid) : grid_(grid) {
+        int end = std::max(grid.filledCount() - 1, 0);
+        endRow_ = end / FileGrid::kColumns + 1;
+        endColumn_ = end % FileGrid::kColumns + 1;
+    }
+    GridCursor endCell() const { return {endRow_, endColumn_}; }
+
+    void move(GridCursor& c, int code) const {
+        switch (code) {
+        case scan::Left:
+            if (c.column > 1) --c.column;
+            else if (c.row > 1) { --c.row; c.column = FileGrid::kColumns; }
+            else c = endCell();
+            break;
+        case scan::Right:
+            if (c.column < FileGrid::kColumns) ++c.column;
+            else { ++c.row; c.column = 1; }
+            if (!grid_.filled(c.row, c.column)) c = {1, 1};
+            break;
+        case scan::Up:
+            if (c.row > 1) --c.row;
+            else c.row = c.column > endColumn_ ? endRow_ - 1 : endRow_;
+            break;
+        case scan::Down:
+            ++c.row;
+            if (c.row > endRow_ || (c.row == endRow_ && c.column > endColumn_)) c.row = 1;
+            break;
+        case scan::Home: c = {1, 1}; break;
+        case scan::End: c = endCell(); break;
+        default: break;
+        }
+    }
+
+private:
+    const FileGrid& grid_;
+    int endRow_ = 1, endColumn_ = 1;
+};
+
+} // namespace
+
+int FileGrid::filledCount() const {
+    int n = 0;
+    while (n < kCells && !texts[n].empty()) ++n;
+    return n;
+}
+
+void FileGrid::clear() {
+    texts.fill({});
+    names.fill({});
+}
+
+void listProjectFiles(const Settings& settings, FileKind kind, FileGrid& grid) {
+    grid.clear();
+    std::string ext(kindExtension(kind));
+    const std::string& directory = directoryOf(settings, ext);
+    int next = 0;
+    for (const std::string& found : listFiles(directory, ext)) {
+        if (next == FileGrid::kCells - 1) break;   // the last cell is for the new-file entry
+        if (!offered(found)) continue;
+        grid.texts[next] = baseNameOf(found).substr(0, FileGrid::kCellWidth);
+        grid.names[next] = found;
+        ++next;
+    }
+}
+
+void showFileCell(Console& console, const FileGrid& grid, int row, int column, bool highlighted) {
+    console.gotoXY(FileGrid::kCellSpacing * (column - 1) + 1, row);
+    if (highlighted) console.highlightColours();
+    else console.normalColours();
+    console.write(grid.text(row, column));
+    console.normalColours();
+}
+
+void showFileGrid(Console& console, const FileGrid& grid) {
+    for (int row = 1; row <= FileGrid::kRows; ++row)
+        for (int column = 1; column <= FileGrid::kColumns; ++column)
+            if (grid.filled(row, column)) showFileCell(console, grid, row, column, false);
+}
+
+void pickFile(InputKit& kit, const Settings& settings, FileGrid& grid, FileKind kind, std::string& name) {
+    Console& console = kit.console;
+    std::string current = baseNameOf(name);
+    clearLines(console, 1, kGridLastLine);
+    console.gotoXY(1, kPromptLine);
+    console.write(kit.messages[kindGridHeading(kind)]);
+    listProjectFiles(settings, kind, grid);
+
+    // The cursor starts on the current file: the very file when it is
+    // there, else one of the same base name, else the new-file entry.
+    int end = grid.filledCount();
+    int at = end;
+    for (int i = 0; i < end && at == end; ++i)
+        if (sameFileName(grid.names[i], name)) at = i;
+    for (int i = 0; i < end && at == end; ++i)
+        if (sameFileName(baseNameOf(grid.names[i]), current)) at = i;
+    // Without a message file the entry still needs its mark to be seen and chosen.
+    std::string entry = kit.messages[kMsgNewFileEntry].substr(0, FileGrid::kCellWidth);
+    grid.texts[end] = entry.empty() ? "*" : entry;
+    grid.names[end].clear();
+
+    GridWalk walk(grid);
+    GridCursor cursor{at / FileGrid::kColumns + 1, at % FileGrid::kColumns + 1};
+    showFileGrid(console, grid);
+    showFileCell(console, grid, cursor.row, cursor.column, true);
+    for (;;) {
+        KeyPair key = readKeyPair(console);
+        if (key.character == kKeyEnter) break;
+        if (key.character != 0) continue;
+        showFileCell(console, grid, cursor.row, cursor.column, false);
+        walk.move(cursor, key.extended);
+        showFileCell(console, grid, cursor.row, cursor.column, true);
+    }
+    showFileCell(console, grid, cursor.row, cursor.column, false);
+    int chosen = FileGrid::index(cursor.row, cursor.column);
+    if (!grid.names[chosen].empty()) name = grid.names[chosen];
+    else name = grid.texts[chosen] + "." + std::string(kindExtension(kind));
+}
+
+void askFileName(InputKit& kit, const Settings& settings, std::string& name, bool& changed, FileKind kind) {
+    std::string text;
+    for (bool ok = false; !ok;) {
+        ok = true;
+        showPrompt(kit, kindNamePrompt(kind));
+        kit.buffer.fill(baseNameOf(name));
+        editLine(kit.console, kit.buffer.text());
+        clearQuestion(kit);
+        std::string base = baseNameOf(kit.buffer.text());
+        upperCase(base);
+        text = base + "." + std::string(kindExtension(kind));
+        // Names that differ only in case are one file here.
+        changed = !sameFileName(text, name);
+        // An emptied answer, a path or the new-file mark is never saved under.
+        if (!plainName(base) || (changed && !fileExists(settings, text) && !canCreate(settings, text))) {
+            ok = false;
+            showError(kit, kMsgCannotCreate);
+        }
+    }
+    name = text;
+}
+
+} // namespace vaprix

@@ -1,0 +1,22 @@
+#include "forms/input_kit.h"
+#include "shell/screen_helpers.h"
+
+namespace vaprix {
+
+void showPrompt(InputKit& kit, int message) {
+    kit.console.gotoXY(1, kPromptLine);
+    kit.console.write(kit.messages[message]);
+}
+
+void showError(InputKit& kit, int message) {
+    // Cleared first, so a shorter error leaves nothing of a longer one.
+    kit.console.gotoXY(kErrorColumn, kPromptLine);
+    kit.console.clearToEndOfLine();
+    kit.console.write(kit.messages[message]);
+}
+
+void clearQuestion(InputKit& kit) {
+    clearLines(kit.console, kPromptLine, kInputLastLine);
+}
+
+} // namespace vaprix

@@ -1,0 +1,54 @@
+#pragma once
+// The console the program uses once graphics devices exist. Output goes to
+// the text console unchanged. While a screen diagram is shown, a key wait
+// first presents the diagram, and the keys are read where the diagram is:
+// in its window when there is one, else on the text console.
+#include "graphics/screen_presenter.h"
+#include "platform/console.h"
+
+namespace vaprix {
+
+// The screen device's side of it.
+class DiagramView {
+public:
+    virtual ~DiagramView() = default;
+    virtual bool diagramShown() const = 0;
+    // the program is about to wait for a key
+    virtual void beforeKeyWait() = 0;
+    // the program looks whether a key is waiting (between stages of a run)
+    virtual void beforeKeyPoll() = 0;
+    virtual KeySource* diagramKeys() = 0;
+};
+
+class DiagramKeyConsole : public Console {
+public:
+    explicit DiagramKeyConsole(Console& text) : text_(text) {}
+    void attach(DiagramView* view) { view_ = view; }
+    Console& text() { return text_; }
+
+    void clearScreen() override { text_.clearScreen(); }
+    void clearToEndOfLine() override { text_.clearToEndOfLine(); }
+    void gotoXY(int column, int line) override { text_.gotoXY(column, line); }
+    int whereX() const override { return text_.whereX(); }
+    int whereY() const override { return text_.whereY(); }
+    void write(std::string_view s) override { text_.write(s); }
+    void setTextColour(Colour c) override { text_.setTextColour(c); }
+    void setBackground(Colour c) override { text_.setBackground(c); }
+    void setWindow(int firstLine, int lastLine) override { text_.setWindow(firstLine, lastLine); }
+    void delay(int milliseconds) override { text_.delay(milliseconds); }
+    void flush() override { text_.flush(); }
+
+    bool keyPressed() override;
+    int readKey() override;
+
+private:
+    KeySource* shownKeys();
+
+    Console& text_;
+    DiagramView* view_ = nullptr;
+    // the second code of an extended key read from the window goes on
+    // coming from the window even if the diagram is closed in between
+    KeySource* pendingFrom_ = nullptr;
+};
+
+} // namespace vaprix

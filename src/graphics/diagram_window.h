@@ -1,0 +1,36 @@
+#pragma once
+// Presenting the screen surface in a window; keys pressed in the window are
+// keys of the program while the diagram is shown.
+#include "graphics/screen_presenter.h"
+#include "platform/sdl_window.h"
+#include <memory>
+
+namespace vaprix {
+
+class WindowPresenter : public ScreenPresenter, private KeySource {
+public:
+    // fallback: used from the first failure on when the window was chosen
+    // for want of a setting; with none, a window that cannot open is fatal.
+    explicit WindowPresenter(std::unique_ptr<ScreenPresenter> fallback = nullptr)
+        : fallback_(std::move(fallback)) {}
+
+    void open(int width, int height) override;
+    void show(const ScreenImage& image) override;
+    bool wantsUpdate() override;
+    void update(const ScreenImage& image) override;
+    void close() override;
+    KeySource* keySource() override;
+
+    bool usingFallback() const { return failed_; }
+
+private:
+    bool keyPressed() override { return window_.keyPressed(); }
+    int readKey() override { return window_.readKey(); }
+
+    SdlWindow window_;
+    std::unique_ptr<ScreenPresenter> fallback_;
+    bool failed_ = false;
+    unsigned long lastUpdate_ = 0;
+};
+
+} // namespace vaprix

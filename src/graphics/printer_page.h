@@ -1,0 +1,46 @@
+#pragma once
+// The printer's page image: 32000 bytes in 50 bands of 640 bytes, band b
+// covering page rows 8b..8b+7 from the top. Printer types 1 to 5 hold column
+// bytes (one byte = eight rows of one column, top row in bit 7); types 6 to 8
+// hold row bytes (eight rows of 80 bytes per band, leftmost dot in bit 7).
+#include "graphics/device_surfaces.h"
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace vaprix {
+
+inline constexpr std::size_t kPageBytes = 32000;
+inline constexpr std::size_t kBandBytes = 640;
+inline constexpr std::size_t kPageBands = 50;
+inline constexpr std::size_t kRowBytes = 80;
+
+class PrinterPage {
+public:
+    // printer: PR 1..8 (the caller has checked it has a surface)
+    explicit PrinterPage(int printer);
+
+    int printer() const { return printer_; }
+    const SurfaceSize& surface() const { return surface_; }
+    bool columnBytes() const { return printer_ <= 5; }
+
+    void clear();
+    // Device coordinates, y = 0 at the bottom; dots off the page are discarded.
+    void setDot(int x, int y);
+    bool dot(int x, int y) const;
+    // Where the dot (x, y) lives: its byte and the bit value within it.
+    std::size_t byteOf(int x, int y) const;
+    std::uint8_t bitOf(int x, int y) const;
+
+    std::vector<std::uint8_t>& bytes() { return bytes_; }
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+
+private:
+    bool onPage(int x, int y) const { return x >= 0 && x <= surface_.maxX && y >= 0 && y <= surface_.maxY; }
+
+    int printer_;
+    SurfaceSize surface_;
+    std::vector<std::uint8_t> bytes_;
+};
+
+} // namespace vaprix

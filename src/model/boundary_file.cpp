@@ -1,0 +1,77 @@
+#include "model/boundary_file.h"
+
+#include "model/file_fields.h"
+#include "model/number_text.h"
+#include "platform/io_error.h"
+
+#include <algorithm>
+
+namespace vaprix {
+namespace {
+
+std::string wholeField(int n) { return rightAligned(std::to_string(n), 3); }
+
+std::string periodLine(const Period& p) {
+    std::string line = "BC " + rightAligned(p.name.substr(0, kNameLength), kNameLength);
+    line += formatFixed(p.D, 10, 4);
+    appendField(line, formatFixed(p.t1, 8, 1));
+    appendField(line, formatFixed(p.p1, 8, 0));
+    appendField(line, formatFixed(p.t2, 8, 1));
+    appendField(line, formatFixed(p.p2, 8, 0));
+    return line;
+}
+
+// years and steps count runs and divide a period: below 1 nothing sensible
+// could be computed from them
+int countAtLeastOne(LineFields& f, const char* field, const std::string& path, int lineNumber) {
+    int n = f.wholeNumber(field);
+    if (n < 1)
+        throw IoError(kInvalidNumber, path,
+                      "line " + std::to_string(lineNumber) + ", " + field + " below 1");
+    return n;
+}
+
+} // namespace
+
+std::vector<std::string> boundaryLines(const BoundaryConditions& b) {
+    std::vector<std::string> lines;
+    lines.push_back("C1 " + rightAligned(b.comment, 15));
+    lines.push_back("NC " + wholeField(b.NC));
+    lines.push_back("NS " + wholeField(b.NS));
+    int n = std::clamp(b.P, 0, kMaxPeriods);
+    for (int p = 1; p <= n; ++p) lines.push_back(periodLine(b.periods[p]));
+    return lines;
+}
+
+void parseBoundaryConditions(const std::vector<std::string>& lines, const std::string& path,
+                             BoundaryConditions& b) {
+    BoundaryConditions read = b;
+    read.P = 0;
+    read.NC = 1;
+    read.NS = 1;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        int lineNumber = static_cast<int>(i + 1);
+        LineFields f(lines[i], path, lineNumber);
+        std::string key = f.key();
+        if (key == "C1") {
+            read.comment = f.restAfterKey(kCommentLength);
+        } else if (key == "NC") {
+            read.NC = countAtLeastOne(f, "NC", path, lineNumber);
+        } else if (key == "NS") {
+            read.NS = countAtLeastOne(f, "NS", path, lineNumber);
+        } else if (key == "BC") {
+            if (read.P == kMaxPeriods)
+                throw IoError(kReadError, path, "more than " + std::to_string(kMaxPeriods) + " periods");
+            Period& p = read.periods[++read.P];
+            p.name = f.name();
+            p.D = f.number("D");
+            p.t1 = f.number("t1");
+            p.p1 = f.number("p1");
+            p.t2 = f.number("t2");
+            p.p2 = f.number("p2");
+        }
+    }
+    b = std::move(read);
+}
+
+} // namespace vaprix

@@ -1,0 +1,33 @@
+#pragma once
+// The boundary-conditions file (.BOC): C1 comment, NC years, NS steps per
+// period, one BC line per period (name in 15 characters, D, t1, p1, t2, p2).
+#include "model/types.h"
+
+#include <string>
+#include <vector>
+
+namespace vaprix {
+
+class Console;
+class MessageTable;
+
+// The lines of the file for b (periods 1..P), without line ends.
+std::vector<std::string> boundaryLines(const BoundaryConditions& b);
+
+// Applies the lines of a boundary-conditions file to b: P becomes the number
+// of BC lines, years and steps are 1 unless given. Throws IoError 106 for a
+// field that is not a number (or years or steps below 1) and IoError 100 for
+// more than 36 periods, leaving b unchanged.
+void parseBoundaryConditions(const std::vector<std::string>& lines, const std::string& path,
+                             BoundaryConditions& b);
+
+void readBoundaryConditions(const std::string& directory, const std::string& fileName,
+                            BoundaryConditions& b);
+
+// False, with message 29 or 30 on line 19, when the file cannot be created or
+// written; the old file stays.
+bool writeBoundaryConditions(const std::string& directory, const std::string& fileName,
+                             const BoundaryConditions& b, Console& console,
+                             const MessageTable& messages);
+
+} // namespace vaprix

@@ -1,0 +1,34 @@
+#pragma once
+// The construction file (.WAL): C1 comment, BL surface, one LA line per
+// layer, BR surface; names in 15-character fields, numbers in fixed widths.
+#include "model/types.h"
+
+#include <string>
+#include <vector>
+
+namespace vaprix {
+
+class Console;
+class MessageTable;
+
+// The lines of the file for c, without line ends.
+std::vector<std::string> constructionLines(const Construction& c);
+
+// Applies the lines of a construction file to c: N becomes the number of LA
+// lines; what the file does not hold stays as it was. Throws IoError 106 for
+// a field that is not a number and IoError 100 for more than 30 layers,
+// leaving c unchanged. path names the file in the error.
+void parseConstruction(const std::vector<std::string>& lines, const std::string& path,
+                       Construction& c);
+
+// Reads directory + fileName into c (IoError 2 when it does not exist, and
+// the errors above). The caller recomputes the derived values.
+void readConstruction(const std::string& directory, const std::string& fileName,
+                      Construction& c);
+
+// Saves c as directory + fileName. False, with message 29 or 30 on line 19,
+// when the file cannot be created or written; the old file stays.
+bool writeConstruction(const std::string& directory, const std::string& fileName,
+                       const Construction& c, Console& console, const MessageTable& messages);
+
+} // namespace vaprix

@@ -1,0 +1,88 @@
+#include "model/file_fields.h"
+
+#include "model/number_text.h"
+#include "model/types.h"
+#include "platform/io_error.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+
+namespace vaprix {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// a file's bytes quoted in an error text: printable ones as they are
+std::string shown(const std::string& text) {
+    std::string s;
+    for (unsigned char c : text.substr(0, 20)) s += c >= 32 && c < 127 ? static_cast<char>(c) : '?';
+    return s;
+}
+
+} // namespace
+
+LineFields::LineFields(std::string_view line, const std::string& path, int lineNumber)
+    : line_(line), path_(path), lineNumber_(lineNumber) {}
+
+std::string LineFields::restAfterKey(std::size_t maxLength) const {
+    if (line_.size() <= 2) return {};
+    return std::string(line_.substr(2, maxLength));
+}
+
+std::string LineFields::name() {
+    pos_ = std::min(line_.size(), pos_ + 1);
+    std::string n(line_.substr(pos_, kNameLength));
+    pos_ += n.size();
+    return n;
+}
+
+std::string LineFields::token(const char* field) {
+    while (pos_ < line_.size() && isBlank(line_[pos_])) ++pos_;
+    std::size_t start = pos_;
+    while (pos_ < line_.size() && !isBlank(line_[pos_])) ++pos_;
+    std::string t(line_.substr(start, pos_ - start));
+    if (t.empty()) fail(field, "missing");
+    return t;
+}
+
+double LineFields::number(const char* field) {
+    std::string t = token(field);
+    double v = 0;
+    if (!parseDecimal(t, v)) fail(field, "\"" + shown(t) + "\"");
+    return v;
+}
+
+int LineFields::wholeNumber(const char* field) {
+    std::string t = token(field);
+    bool plus = t[0] == '+';
+    const char* first = t.data() + (plus ? 1 : 0);
+    const char* last = t.data() + t.size();
+    long v = 0;
+    auto [end, ec] = std::from_chars(first, last, v);
+    // a whole number of the file is a 16-bit one
+    if ((plus && (first == last || !std::isdigit(static_cast<unsigned char>(*first)))) ||
+        ec != std::errc() || end != last ||
+        v < std::numeric_limits<short>::min() || v > std::numeric_limits<short>::max())
+        fail(field, "\"" + shown(t) + "\"");
+    return static_cast<int>(v);
+}
+
+void LineFields::fail(const char* field, const std::string& text) const {
+    throw IoError(kInvalidNumber, path_,
+                  "line " + std::to_string(lineNumber_) + ", " + field + " " + text);
+}
+
+void appendField(std::string& line, const std::string& text) {
+    if (!line.empty() && !text.empty() && !isBlank(line.back()) && !isBlank(text.front()))
+        line += ' ';
+    line += text;
+}
+
+std::string rightAligned(const std::string& text, std::size_t width) {
+    if (text.size() >= width) return text;
+    return std::string(width - text.size(), ' ') + text;
+}
+
+} // namespace vaprix

@@ -1,0 +1,58 @@
+#pragma once
+// What the three project files share: reading a line field by field (a key,
+// one separator, a 15-character name, numbers separated by blanks), building
+// a line field by field, and saving a file whole or not at all.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vaprix {
+
+class Console;
+class MessageTable;
+
+inline constexpr int kSaveMessageLine = 19;
+inline constexpr int kCannotCreateMessage = 29;
+inline constexpr int kWriteFailedMessage = 30;
+
+// run-time error numbers of a project file that cannot be taken in
+inline constexpr int kReadError = 100;       // more lines than the tables hold
+inline constexpr int kInvalidNumber = 106;   // a field that is not a number
+
+// One line of a project file being read. A field that is missing or not a
+// number throws IoError 106 naming the file, the line and the field.
+class LineFields {
+public:
+    LineFields(std::string_view line, const std::string& path, int lineNumber);
+    std::string key() const { return std::string(line_.substr(0, 2)); }
+    // The rest of the line after the key, at most maxLength characters.
+    std::string restAfterKey(std::size_t maxLength) const;
+    // Skips the separator after the key and takes the next 15 characters
+    // (fewer at the end of the line) as they stand.
+    std::string name();
+    double number(const char* field);
+    int wholeNumber(const char* field);
+
+private:
+    std::string token(const char* field);
+    [[noreturn]] void fail(const char* field, const std::string& text) const;
+    std::string_view line_;
+    std::size_t pos_ = 2;
+    const std::string& path_;
+    int lineNumber_;
+};
+
+// Appends a written field. A field that overflowed its width and would run
+// into the number before it gets one blank, so the line always reads back.
+void appendField(std::string& line, const std::string& text);
+// A text right-aligned in width; a longer text whole.
+std::string rightAligned(const std::string& text, std::size_t width);
+
+// Saves the lines (each ended by CR LF) to path so that the old file is
+// replaced only by a complete new one. On failure message 29 (cannot create)
+// or 30 (write failed) is shown at column 1 of line 19 and false returned;
+// the old file, if any, is left as it was.
+bool saveLines(const std::string& path, const std::vector<std::string>& lines,
+               Console& console, const MessageTable& messages);
+
+} // namespace vaprix

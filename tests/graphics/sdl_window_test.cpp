@@ -1,0 +1,106 @@
+// Smoke test of the diagram window: on the display the environment names,
+// or on a private Xvfb server when one is installed; skipped otherwise.
+#include "graphics/diagram_console.h"
+#include "graphics/diagram_window.h"
+#include "graphics/screen_device.h"
+#include "platform/sdl_window.h"
+#include "platform/virtual_console.h"
+#include <gtest/gtest.h>
+#include <csignal>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#ifdef VAPRIX_HAVE_SDL2
+#include <SDL.h>
+#endif
+
+using namespace vaprix;
+
+// libdbus keeps a buffer for the connection SDL opens and never frees it;
+// only this test binary opens a window.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+
+namespace {
+
+// An Xvfb server of our own, stopped by its process id.
+class PrivateDisplay {
+public:
+    PrivateDisplay() {
+        const char* candidates[] = {"/usr/bin/Xvfb", "/usr/local/bin/Xvfb"};
+        const char* xvfb = nullptr;
+        for (const char* c : candidates)
+            if (access(c, X_OK) == 0) xvfb = c;
+        if (!xvfb) return;
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            close(fds[0]);
+            const std::string fd = std::to_string(fds[1]);
+            execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(fds[1]);
+        if (pid_ < 0) {
+            close(fds[0]);
+            return;
+        }
+        // Xvfb writes its display number once it accepts clients
+        std::string number;
+        char c;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (!number.empty()) name_ = ":" + number;
+    }
+    ~PrivateDisplay() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+
+TEST(DiagramWindow, OpensShowsAndDeliversItsKeys) {
+    if (!SdlWindow::builtIn()) GTEST_SKIP() << "built without SDL2";
+    std::unique_ptr<PrivateDisplay> own;
+    if (!SdlWindow::displayNamed()) {
+        own = std::make_unique<PrivateDisplay>();
+        if (own->name().empty()) GTEST_SKIP() << "no display and no Xvfb";
+        setenv("DISPLAY", own->name().c_str(), 1);
+    }
+    {
+        WindowPresenter window;   // asked for: an error here fails the test
+        ScreenDevice screen(window);
+        VirtualConsole text;
+        DiagramKeyConsole console(text);
+        console.attach(&screen);
+        screen.enter(1);
+        screen.clear();
+        screen.line(0, 0, 639, 199, 0xFFFF);
+        EXPECT_FALSE(console.keyPressed());
+#ifdef VAPRIX_HAVE_SDL2
+        // F1 pressed in the window
+        SDL_Event press{};
+        press.type = SDL_KEYDOWN;
+        press.key.keysym.sym = SDLK_F1;
+        SDL_PushEvent(&press);
+        EXPECT_EQ(console.readKey(), 0);
+        screen.leave();
+        EXPECT_EQ(console.readKey(), 59);
+#endif
+        text.type("t");
+        EXPECT_EQ(console.readKey(), 't') << "the window is gone: keys from the keyboard";
+    }
+    if (own) unsetenv("DISPLAY");
+}
+
+} // namespace

@@ -1,0 +1,174 @@
+#include "model/construction_file.h"
+
+#include "model/derive.h"
+#include "platform/io_error.h"
+#include "shell/messages.h"
+
+#include <gtest/gtest.h>
+
+namespace vaprix {
+namespace {
+
+const std::string kPath = "walls/WALL1.WAL";
+
+MessageTable messages() {
+    MessageTable m;
+    m.at(114) = "Inside";
+    m.at(115) = "Outside";
+    return m;
+}
+
+Construction brickWall() {
+    Construction c;
+    newConstruction(c, messages());
+    c.comment = "Brick";
+    c.layerNames[1] = "Brick";
+    c.layers[1].DI = 0.2;
+    c.layers[1].LA = 0.9;
+    c.layers[1].MU = 8;
+    c.layers[1].CP = 0;
+    recomputeAfterLoad(c);
+    return c;
+}
+
+TEST(ConstructionFile, WritesTheBrickWallByteForByte) {
+    std::vector<std::string> expected = {
+        "C1           Brick",
+        "BL          Inside      23.0  0.001400",
+        "LA           Brick    0.2000    0.9000        8.0 0.0E+00 -1000 -1000 -1000",
+        "BR         Outside       8.0  0.008400",
+    };
+    EXPECT_EQ(constructionLines(brickWall()), expected);
+}
+
+TEST(ConstructionFile, FieldsAtTheirEdges) {
+    Construction c = brickWall();
+    c.comment = "A comment longer than fifteen";
+    c.layerNames[1] = "Fifteen chars!!";
+    c.layers[1].DI = 5e-5;   // below the 4 decimals of its field
+    c.layers[1].CP = 1;
+    c.layers[1].WC = 20;
+    c.layers[1].WM = 250.25;
+    auto lines = constructionLines(c);
+    EXPECT_EQ(lines[0], "C1 A comment longer than fifteen");
+    EXPECT_EQ(lines[2], "LA Fifteen chars!! 5.000E-05    0.9000        8.0 1    20.0   250.3 -1000");
+}
+
+TEST(ConstructionFile, RoundTripsEnteredValuesAndRecomputesTheRest) {
+    Construction c = brickWall();
+    c.N = 2;
+    c.layerNames[2] = "Fifteen chars!!";
+    c.layers[2] = Layer{};
+    c.layers[2].DI = 5e-5;
+    c.layers[2].LA = 0.04;
+    c.layers[2].MU = 1.23456;   // comes back rounded to its one decimal
+    c.layers[2].CP = 1;
+    c.layers[2].WC = 20;
+    c.layers[2].WM = 150;       // WA not given
+
+    Construction back;
+    newConstruction(back, messages());
+    parseConstruction(constructionLines(c), kPath, back);
+    recomputeAfterLoad(back);
+
+    EXPECT_EQ(back.comment, "Brick");
+    EXPECT_EQ(back.N, 2);
+    EXPECT_EQ(back.layerNames[1], "Brick");
+    EXPECT_EQ(back.layerNames[2], "Fifteen chars!!");
+    EXPECT_EQ(back.left.alpha, 23);
+    EXPECT_EQ(back.right.MD, 0.0084);
+    EXPECT_EQ(back.layers[1].CP, 0);
+    EXPECT_EQ(back.layers[1].WA, NOT_GIVEN);
+    EXPECT_EQ(back.layers[2].DI, 5e-5);
+    EXPECT_EQ(back.layers[2].MU, 1.2);
+    EXPECT_EQ(back.layers[2].CP, 1);
+    EXPECT_EQ(back.layers[2].WM, 150);
+    EXPECT_EQ(back.layers[2].WA, NOT_GIVEN);
+    EXPECT_DOUBLE_EQ(back.layers[1].RE, 0.2 / 0.9);
+    EXPECT_DOUBLE_EQ(back.RT, 1.0 / 23 + 0.2 / 0.9 + 5e-5 / 0.04 + 1.0 / 8);
+}
+
+TEST(ConstructionFile, NotGivenValuesReadBack) {
+    Construction c;
+    newConstruction(c, messages());   // layer 1: every value not given
+    c.left.alpha = NOT_GIVEN;
+    auto lines = constructionLines(c);
+    EXPECT_EQ(lines[2], "LA " + std::string(15, ' ') + "     -1000     -1000      -1000 -1000 -1000 -1000 -1000");
+    Construction back;
+    parseConstruction(lines, kPath, back);
+    EXPECT_EQ(back.left.alpha, NOT_GIVEN);
+    EXPECT_EQ(back.layers[1].DI, NOT_GIVEN);
+    EXPECT_EQ(back.layers[1].CP, NOT_GIVEN);
+    EXPECT_EQ(back.layers[1].WA, NOT_GIVEN);
+}
+
+TEST(ConstructionFile, OverflowingFieldsStaySeparate) {
+    Construction c = brickWall();
+    c.layers[1].DI = 0.2;
+    c.layers[1].LA = 9999.99996;   // rounds up to ten characters
+    c.layers[1].CP = 9.6;          // "10" fills its two columns
+    Construction back;
+    parseConstruction(constructionLines(c), kPath, back);
+    EXPECT_EQ(back.layers[1].DI, 0.2);
+    EXPECT_EQ(back.layers[1].LA, 10000);
+    EXPECT_EQ(back.layers[1].MU, 8);
+    EXPECT_EQ(back.layers[1].CP, 10);
+}
+
+TEST(ConstructionFile, ReadsLooselyWrittenFiles) {
+    Construction c = brickWall();
+    c.comment = "kept";
+    std::vector<std::string> lines = {
+        "",
+        "XX anything",
+        "LA\tHand written    .3  0.7   10  0 -1000 -1000 -1000 trailing text",
+        "L",
+        "LA           short\t1\t1 1 1 1 1 1",
+    };
+    parseConstruction(lines, kPath, c);
+    EXPECT_EQ(c.comment, "kept") << "no C1 line";
+    EXPECT_EQ(c.left.alpha, 23) << "no BL line";
+    EXPECT_EQ(c.N, 2);
+    EXPECT_EQ(c.layerNames[1], "Hand written   ");
+    EXPECT_EQ(c.layers[1].DI, 0.3);
+    EXPECT_EQ(c.layers[1].MU, 10);
+    EXPECT_EQ(c.layerNames[2], "          short");
+    EXPECT_EQ(c.layers[2].WA, 1);
+}
+
+TEST(ConstructionFile, RefusesBadNumbersAndTooManyLayers) {
+    struct Case {
+        std::vector<std::string> lines;
+        int code;
+        const char* detail;
+    };
+    std::vector<std::string> many(kMaxLayers + 1, constructionLines(brickWall())[2]);
+    const Case cases[] = {
+        {{"C1 x", "LA           Brick    0.2x00    0.9000        8.0 0 -1000 -1000 -1000"}, 106, "line 2, DI"},
+        {{"BL          Inside      23.0"}, 106, "mu d missing"},
+        {{"LA           Brick  1 2 3 4 5 6"}, 106, "WA missing"},
+        {{"BR         Outside       8,0  0.008400"}, 106, "alpha"},
+        {many, 100, "more than 30 layers"},
+    };
+    for (const auto& k : cases) {
+        Construction c = brickWall();
+        try {
+            parseConstruction(k.lines, kPath, c);
+            ADD_FAILURE() << "accepted: " << k.detail;
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.code(), k.code) << k.detail;
+            EXPECT_EQ(e.fileName(), kPath);
+            EXPECT_NE(std::string(e.what()).find(k.detail), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(c.N, 1) << "construction unchanged";
+        EXPECT_EQ(c.comment, "Brick");
+        EXPECT_EQ(c.layers[1].DI, 0.2);
+    }
+    std::vector<std::string> thirty(kMaxLayers, constructionLines(brickWall())[2]);
+    Construction c;
+    parseConstruction(thirty, kPath, c);
+    EXPECT_EQ(c.N, 30);
+}
+
+} // namespace
+} // namespace vaprix

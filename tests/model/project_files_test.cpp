@@ -1,0 +1,162 @@
+#include "model/boundary_file.h"
+#include "model/construction_file.h"
+#include "model/derive.h"
+#include "model/heading_file.h"
+#include "platform/io_error.h"
+#include "platform/virtual_console.h"
+#include "shell/messages.h"
+#include "support/temp_dir.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/resource.h>
+#include <gtest/gtest.h>
+
+namespace vaprix {
+namespace {
+
+namespace fs = std::filesystem;
+
+void put(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string get(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+MessageTable messages() {
+    MessageTable m;
+    m.at(29) = "File cannot be created";
+    m.at(30) = "Writing the file failed";
+    m.at(114) = "Inside";
+    m.at(115) = "Outside";
+    return m;
+}
+
+Construction brickWall() {
+    Construction c;
+    newConstruction(c, messages());
+    c.comment = "Brick";
+    c.layerNames[1] = "Brick";
+    c.layers[1].DI = 0.2;
+    c.layers[1].LA = 0.9;
+    c.layers[1].MU = 8;
+    c.layers[1].CP = 0;
+    return c;
+}
+
+int ioCode(const std::function<void()>& f, std::string* what = nullptr) {
+    try {
+        f();
+    } catch (const IoError& e) {
+        if (what) *what = e.what();
+        return e.code();
+    }
+    return 0;
+}
+
+TEST(ProjectFiles, SavedFilesHaveDosLineEnds) {
+    test::TempDir tmp;
+    fs::create_directory("walls");
+    VirtualConsole console;
+    ASSERT_TRUE(writeConstruction("walls\\", "WALL1.WAL", brickWall(), console, messages()));
+    EXPECT_EQ(get("walls/WALL1.WAL"),
+              "C1           Brick\r\n"
+              "BL          Inside      23.0  0.001400\r\n"
+              "LA           Brick    0.2000    0.9000        8.0 0.0E+00 -1000 -1000 -1000\r\n"
+              "BR         Outside       8.0  0.008400\r\n");
+
+    ReportHeading h;
+    h.lines[3] = "Office";
+    ASSERT_TRUE(writeReportHeading("", "X.PRT", h, console, messages()));
+    EXPECT_EQ(get("X.PRT"), "Office\r\n\r\n\r\n\r\n\r\n\r\n");
+}
+
+TEST(ProjectFiles, ReadLowerCaseNamesAndUnixLineEnds) {
+    test::TempDir tmp;
+    fs::create_directory("bc");
+    put("bc/winter.boc", "C1 Winter\nNC   2\nNS  10\nBC         January   31.0000     2.0     560    20.0    1300\n");
+    BoundaryConditions b;
+    readBoundaryConditions("bc/", "WINTER.BOC", b);
+    recomputeHumidityAfterLoad(b);
+    EXPECT_EQ(b.comment, "Winter");
+    EXPECT_EQ(b.NC, 2);
+    EXPECT_EQ(b.NS, 10);
+    EXPECT_EQ(b.P, 1);
+    EXPECT_EQ(b.periods[1].name, "January");
+    EXPECT_EQ(b.periods[1].p2, 1300);
+
+    put("wall.wal", "C1 w\nLA           Brick    0.2000    0.9000        8.0 1 20 200 -1000\n\x1a" "garbage");
+    Construction c = brickWall();
+    readConstruction("", "WALL.WAL", c);
+    EXPECT_EQ(c.N, 1);
+    EXPECT_EQ(c.layers[1].WM, 200);
+}
+
+TEST(ProjectFiles, MissingFileAndBadNumberNameTheFile) {
+    test::TempDir tmp;
+    Construction c = brickWall();
+    std::string what;
+    EXPECT_EQ(ioCode([&] { readConstruction("./", "NONE.WAL", c); }, &what), 2);
+    EXPECT_NE(what.find("NONE.WAL"), std::string::npos) << what;
+    ReportHeading h;
+    EXPECT_EQ(ioCode([&] { readReportHeading("", "NONE.PRT", h); }), 2);
+
+    put("BAD.BOC", "NC x\r\n");
+    BoundaryConditions b;
+    EXPECT_EQ(ioCode([&] { readBoundaryConditions("", "BAD.BOC", b); }, &what), 106);
+    EXPECT_NE(what.find("BAD.BOC"), std::string::npos) << what;
+}
+
+TEST(ProjectFiles, SaveThatCannotCreateShowsMessage29AndKeepsTheOldFile) {
+    test::TempDir tmp;
+    put("OLD.WAL", "old contents");
+    fs::permissions("OLD.WAL", fs::perms::owner_read);
+    VirtualConsole console;
+    console.gotoXY(1, 19);
+    console.write(std::string(60, '*'));
+    EXPECT_FALSE(writeConstruction("", "OLD.WAL", brickWall(), console, messages()));
+    EXPECT_EQ(console.line(19).substr(0, 23), "File cannot be created ");
+    EXPECT_EQ(console.line(19).find('*'), std::string::npos) << "prompt line cleared";
+    EXPECT_EQ(get("OLD.WAL"), "old contents");
+
+    BoundaryConditions b;
+    newBoundaryConditions(b);
+    EXPECT_FALSE(writeBoundaryConditions("missing/", "X.BOC", b, console, messages()));
+    EXPECT_EQ(console.line(19).substr(0, 22), "File cannot be created");
+}
+
+TEST(ProjectFiles, SaveOntoAFullDiskShowsMessage30AndKeepsTheOldFile) {
+    test::TempDir tmp;
+    put("OLD.WAL", "old contents");
+    Construction big = brickWall();
+    big.N = kMaxLayers;
+    for (int i = 2; i <= kMaxLayers; ++i) big.layers[i] = big.layers[1];
+    // a file-size limit stands in for a full disk
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 512;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    VirtualConsole console;
+    bool saved = writeConstruction("", "OLD.WAL", big, console, messages());
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(console.line(19).substr(0, 23), "Writing the file failed");
+    EXPECT_EQ(get("OLD.WAL"), "old contents");
+    EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1)
+        << "no temporary file left behind";
+    EXPECT_EQ(big.N, kMaxLayers) << "data in memory unchanged";
+}
+
+} // namespace
+} // namespace vaprix

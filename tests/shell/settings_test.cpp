@@ -1,0 +1,143 @@
+#include "shell/settings.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <fstream>
+
+using namespace vaprix;
+
+namespace {
+void writeParameters(const std::string& bytes) {
+    std::ofstream("VAPRWORK.PRM", std::ios::binary) << bytes;
+}
+} // namespace
+
+TEST(ReadSettings, KeysNotInTheFileKeepTheirDefaults) {
+    test::TempDir tmp;
+    writeParameters("PR 6\r\n");
+    Settings s;
+    s.AD = 3;
+    s.D1 = "old";
+    EXPECT_TRUE(readSettings(s).empty());
+    EXPECT_EQ(s.AD, 1);
+    EXPECT_EQ(s.PR, 6);
+    EXPECT_EQ(s.FF, 0);
+    EXPECT_EQ(s.SI, 0);
+    EXPECT_EQ(s.PI, 0);
+    EXPECT_EQ(s.OutputInterval, 12);
+    EXPECT_EQ(s.D1, "");
+}
+
+TEST(ReadSettings, ReadingRules) {
+    test::TempDir tmp;
+    writeParameters(
+        "AD 3\r\n"
+        "ad 2\r\n"                        // lower-case key: ignored
+        "FF    1 automatic form feeds\r\n" // blanks before, the rest ignored
+        "SI 423\r\n"
+        "PI   0\r\n"
+        "D1    C:\\DATA\\\r\n"              // leading blanks removed
+        "D2 boc/  \r\n"                    // trailing blanks stay
+        "D3\r\n"
+        "\r\n"
+        "X\r\n"
+        "ZZ 9\r\n"
+        "D4 " + std::string(70, 'w') + "\r\n"
+        "SI 5\r\n");                       // the later line wins
+    Settings s;
+    EXPECT_TRUE(readSettings(s).empty());
+    EXPECT_EQ(s.AD, 3);
+    EXPECT_EQ(s.FF, 1);
+    EXPECT_EQ(s.SI, 5);
+    EXPECT_EQ(s.PI, 0);
+    EXPECT_EQ(s.D1, "C:\\DATA\\");
+    EXPECT_EQ(s.D2, "boc/  ");
+    EXPECT_EQ(s.D3, "");
+    EXPECT_EQ(s.D4, std::string(65, 'w'));  // 66 characters after the key, less the blank
+}
+
+TEST(ReadSettings, UnusableLinesAndAMissingFileAreReportedNotFatal) {
+    test::TempDir tmp;
+    writeParameters("AD 9\nPR x\nFF 1.5\nSI 3\nPI\nFF 99999\n");
+    Settings s;
+    auto notes = readSettings(s);
+    ASSERT_EQ(notes.size(), 5u);
+    EXPECT_EQ(notes[0], "VAPRWORK.PRM line 1 ignored: AD 9");
+    EXPECT_EQ(notes[1], "VAPRWORK.PRM line 2 ignored: PR x");
+    EXPECT_EQ(s.AD, 1);
+    EXPECT_EQ(s.PR, 4);
+    EXPECT_EQ(s.FF, 0);
+    EXPECT_EQ(s.SI, 3);
+
+    Settings d;
+    auto missing = readSettings(d, "NONE.PRM");
+    ASSERT_EQ(missing.size(), 1u);
+    EXPECT_EQ(missing[0], "NONE.PRM: file not found, default settings used");
+    EXPECT_EQ(d.PR, 4);
+}
+
+TEST(ReportSelection, MasksAndFlags) {
+    Settings s;
+    s.SI = 5;
+    s.PI = 1023;
+    flagsFromMasks(s);
+    for (int i = 1; i <= kReportCount; ++i) {
+        EXPECT_EQ(s.reports.screen[i], i == 1 || i == 3) << i;
+        EXPECT_TRUE(s.reports.printer[i]) << i;
+    }
+    s.reports.screen[10] = true;
+    s.reports.printer[2] = false;
+    masksFromFlags(s);
+    EXPECT_EQ(s.SI, 5 + 512);
+    EXPECT_EQ(s.PI, 1021);
+}
+
+TEST(CommandLine, ArgumentTable) {
+    struct Case {
+        std::vector<std::string> args;
+        const char *wal, *boc, *prt;
+        int SI, PI, interval, runKind;
+        bool batch;
+    };
+    const Case cases[] = {
+        {{}, "VAPRWORK.WAL", "VAPRWORK.BOC", "VAPRWORK.PRT", 7, 8, 12, 0, false},
+        {{"WALL1"}, "WALL1.WAL", "VAPRWORK.BOC", "VAPRWORK.PRT", 7, 8, 12, 0, true},
+        {{"WALL1.WAL"}, "WALL1.WAL.WAL", "VAPRWORK.BOC", "VAPRWORK.PRT", 7, 8, 12, 0, true},
+        {{"w", "b", "h", "x", "3", "6", "2"}, "w.WAL", "b.BOC", "h.PRT", 7, 3, 6, 1, true},
+        {{"w", "b", "h", "1", "y", "z", "q"}, "w.WAL", "b.BOC", "h.PRT", 1, 8, 12, 0, true},
+        {{"w", "b", "h", "1", "2", "0", "-3"}, "w.WAL", "b.BOC", "h.PRT", 1, 2, 12, 0, true},
+        {{"w", "b", "h", "1", "2", "40", "1"}, "w.WAL", "b.BOC", "h.PRT", 1, 2, 40, 1, true},
+        {{"Mixed", "case"}, "Mixed.WAL", "case.BOC", "VAPRWORK.PRT", 7, 8, 12, 0, true},
+    };
+    for (const auto& c : cases) {
+        Settings s;
+        s.SI = 7;
+        s.PI = 8;
+        applyCommandLine(s, c.args);
+        std::string label = c.args.empty() ? "(none)" : c.args[0] + "..." + std::to_string(c.args.size());
+        EXPECT_EQ(s.constructionFile, c.wal) << label;
+        EXPECT_EQ(s.boundaryFile, c.boc) << label;
+        EXPECT_EQ(s.headingFile, c.prt) << label;
+        EXPECT_EQ(s.SI, c.SI) << label;
+        EXPECT_EQ(s.PI, c.PI) << label;
+        EXPECT_EQ(s.OutputInterval, c.interval) << label;
+        EXPECT_EQ(s.RunKind, c.runKind) << label;
+        EXPECT_EQ(s.BatchMode, c.batch) << label;
+        EXPECT_EQ(s.reports.screen[1], (c.SI & 1) != 0) << label;
+    }
+    Settings s;
+    applyCommandLine(s, {std::string(70, 'n')});
+    EXPECT_EQ(s.constructionFile, std::string(66, 'n'));
+}
+
+TEST(CommandLine, WholeNumbers) {
+    const std::pair<const char*, bool> cases[] = {
+        {"0", true}, {"-12", true}, {"+3", true}, {"32767", true}, {"-32768", true},
+        {"32768", false}, {"", false}, {"-", false}, {"1.0", false}, {"x", false}, {"1x", false},
+        {"99999999999999999999", false},
+    };
+    for (const auto& [text, ok] : cases) {
+        int v = -99;
+        EXPECT_EQ(parseWholeNumber(text, v), ok) << text;
+    }
+}
