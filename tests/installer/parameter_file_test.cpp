@@ -5,7 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <csignal>
 #include <sstream>
+#include <sys/resource.h>
 
 using namespace vaprix;
 using namespace vaprix::installer;
@@ -114,4 +116,25 @@ TEST(InstallerParameterFile, CannotCreateInADirectoryThatDoesNotExist) {
     EXPECT_EQ(writeParameterFile(con, InstallParameters{}, "nowhere/VAPRWORK.PRM"), WriteOutcome::CannotCreate);
     EXPECT_EQ(con.line(1).find("installation impossible! please call "), 0u);
     EXPECT_FALSE(std::filesystem::exists("nowhere"));
+}
+
+TEST(InstallerParameterFile, FullDiskLeavesTheOldFileAndSaysSo) {
+    test::TempDir tmp;
+    putFile("VAPRWORK.PRM", "AD 4\r\n");
+    // a file-size limit below the new file's size stands in for a full disk
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 20;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    VirtualConsole con;
+    WriteOutcome outcome = writeParameterFile(con, InstallParameters{}, "VAPRWORK.PRM");
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+
+    EXPECT_EQ(outcome, WriteOutcome::WriteFailed);
+    EXPECT_EQ(con.line(1).substr(0, 60), "disk is full! copy file VAPRWORK.PRM from original diskette ");
+    EXPECT_EQ(fileBytes("VAPRWORK.PRM"), "AD 4\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
 }
