@@ -22,7 +22,7 @@ std::string parameterFileText(const InstallParameters& p);
 
 // Shown when the file cannot be created / when a write or the close failed.
 inline constexpr char kCannotCreateText[] =
-    "installation impossible! please call the VAPRIX issue tracker (see README.md)";
+    "installation impossible! please call up the VAPRIX issue tracker (README.md)";
 inline constexpr char kWriteFailedText[] =
     "disk is full! copy file VAPRWORK.PRM from original diskette";
 

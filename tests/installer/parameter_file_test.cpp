@@ -105,7 +105,7 @@ TEST(InstallerParameterFile, CannotCreateLeavesTheOldFileAndSaysWhomToCall) {
 
     VirtualConsole con;
     EXPECT_EQ(writeParameterFile(con, InstallParameters{}, "locked/VAPRWORK.PRM"), WriteOutcome::CannotCreate);
-    EXPECT_EQ(con.line(1).substr(0, 78), "installation impossible! please call the VAPRIX issue tracker (see README.md) ");
+    EXPECT_EQ(con.line(1).substr(0, 77), "installation impossible! please call up the VAPRIX issue tracker (README.md) ");
     EXPECT_EQ(fileBytes("locked/VAPRWORK.PRM"), "AD 4\r\n");
     std::filesystem::permissions("locked", std::filesystem::perms::owner_all);
 }
