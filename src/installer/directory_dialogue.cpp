@@ -1,7 +1,6 @@
 #include "installer/directory_dialogue.h"
 #include "installer/directory_editor.h"
 #include "installer/installer_text.h"
-#include "installer/value_dialogue.h"
 #include "platform/files.h"
 #include <fstream>
 

@@ -9,7 +9,6 @@
 
 namespace vaprix::installer {
 
-inline constexpr char kInstallerHeadline[] = "This program will install VAPRIX";
 inline constexpr char kValueRequestedText[] = "A value is requested";
 
 struct ValueDialogue {
