@@ -67,14 +67,15 @@ private:
         redraw();
     }
 
-    // Past the end of the text a character is added at its end: the text
-    // has no gaps.
+    // Past the end of the text a character is added at its end (the text
+    // has no gaps), and the cursor follows it there.
     void character(char c) {
         if (length() >= kLastColumn) return;
+        bool atEnd = column_ > length();
         if (insertMode_) {
             text_.insert(std::min(column_ - 1, length()), 1, c);
             redraw();
-        } else if (column_ <= length()) {
+        } else if (!atEnd) {
             text_[column_ - 1] = c;
             console_.write(std::string(1, c));
         } else {
@@ -82,7 +83,8 @@ private:
             console_.gotoXY(length(), kDirectoryLine);
             console_.write(std::string(1, c));
         }
-        column_ = length() == kLastColumn ? kLastColumn : std::min(column_ + 1, kLastColumn);
+        if (length() == kLastColumn) column_ = kLastColumn;   // the text is full
+        else column_ = std::min((atEnd ? length() : column_) + 1, kLastColumn);
     }
 
     Console& console_;

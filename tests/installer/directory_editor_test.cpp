@@ -91,6 +91,8 @@ TEST(InstallerDirectoryEditor, CursorColumns) {
     EXPECT_EQ(cursorBeforeEnter(std::string(63, 'a'), "~Q"), 64);      // insert that fills it
     EXPECT_EQ(cursorBeforeEnter("XYZ", ">>\b"), 2);
     EXPECT_EQ(cursorBeforeEnter("XYZ", ">#"), 2);                      // Del keeps the cursor
+    EXPECT_EQ(cursorBeforeEnter("XYZ", ">>>>>>Q"), 5);                 // after a character added at the end
+    EXPECT_EQ(cursorBeforeEnter("XYZ", ">>>>>>~Q"), 5);
 }
 
 TEST(InstallerDirectoryEditor, RedrawAfterDeletingClearsTheOldEnd) {
