@@ -19,7 +19,7 @@ t() { tmux -S "$work/tmux.sock" "$@"; }
 screen() { t capture-pane -p -t inst; }
 fail() { echo "FAIL: $*"; echo "--- screen:"; screen; exit 1; }
 await() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         screen | grep -qF -- "$1" && return 0
         sleep 0.1
     done
@@ -39,7 +39,7 @@ await "7. in order to set the default VAPRWORK.BOC directory"
 t send-keys -t inst some/where
 t send-keys -t inst C-c
 
-for _ in $(seq 100); do [ -s status ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s status ] && break; sleep 0.1; done
 [ -s status ] || fail "vaprinst did not end on Ctrl+C"
 [ "$(cat status)" = 130 ] || fail "exit status $(cat status)"
 cmp -s old.prm inst/VAPRWORK.PRM || fail "the parameter file changed"

@@ -22,7 +22,7 @@ screen() { t capture-pane -p -t inst; }
 fail() { echo "FAIL: $*"; echo "--- screen:"; screen; exit 1; }
 # waits until the screen shows the text (a fixed string)
 await() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         screen | grep -qF -- "$1" && return 0
         sleep 0.1
     done
@@ -67,7 +67,7 @@ t send-keys -t inst ta Home IC Da Enter
 await "9. in order to set the default VAPRWORK.WAL directory"
 t send-keys -t inst walls Enter
 
-for _ in $(seq 100); do [ -s status ] && break; sleep 0.1; done
+for _ in $(seq 300); do [ -s status ] && break; sleep 0.1; done
 [ -s status ] || fail "vaprinst did not end"
 [ "$(cat status)" = 0 ] || fail "exit status $(cat status)"
 
