@@ -1,5 +1,7 @@
 #include "reports/report_context.h"
 
+#include "shell/screen_helpers.h"
+
 namespace vaprix {
 
 const std::string& cutMessage(MessageTable& messages, int n, std::size_t length) {
@@ -10,14 +12,14 @@ const std::string& cutMessage(MessageTable& messages, int n, std::size_t length)
 
 const std::string& rightTrimMessage(MessageTable& messages, int n) {
     std::string& text = messages.at(n);
-    text.erase(text.find_last_not_of(' ') + 1);
+    trimRight(text);
     return text;
 }
 
 const std::string& trimMessage(MessageTable& messages, int n) {
     std::string& text = messages.at(n);
-    text.erase(0, text.find_first_not_of(' ') == std::string::npos ? text.size() : text.find_first_not_of(' '));
-    return rightTrimMessage(messages, n);
+    trimBoth(text);
+    return text;
 }
 
 std::string rightAligned(std::string_view text, int width) {
