@@ -72,7 +72,20 @@ class Lockstep {
 public:
     Lockstep(const Case& k, Comparison& cmp) : k_(k), cmp_(cmp), eng_(std::make_unique<RunState>()) {}
 
+    // Two passes, as a run makes them: the second starts afresh from the
+    // construction and keeps the verdict; only the first records history.
     std::string run() {
+        for (pass_ = 1; pass_ <= 2; ++pass_) {
+            if (!runPass()) return failure_;
+            if (stoppedAt_ > 0) return {};
+        }
+        return sameHistory() ? std::string() : failure_;
+    }
+
+    int stoppedAt() const { return stoppedAt_; }
+
+private:
+    bool runPass() {
         reference::initRunState(ref_, k_.c);
         vaprix::initRunState(*eng_, k_.c);
         int step = 0;
@@ -82,31 +95,32 @@ public:
                 reference::setPeriod(ref_, per, k_.b.NS);
                 vaprix::setPeriod(*eng_, per, k_.b.NS);
                 for (int s = 1; s <= k_.b.NS; ++s) {
-                    where_ = "step " + std::to_string(++step) + " (year " + std::to_string(y) +
-                             ", period " + std::to_string(p) + ", step " + std::to_string(s) + ")";
+                    where_ = "pass " + std::to_string(pass_) + " step " + std::to_string(++step) +
+                             " (year " + std::to_string(y) + ", period " + std::to_string(p) +
+                             ", step " + std::to_string(s) + ")";
                     reference::profileOfStep(ref_, k_.c);
                     stepProfile(*eng_);
-                    if (!sameProfile()) return failure_;
+                    if (!sameProfile()) return false;
                     const int stops = booking();
-                    if (stops < 0) return failure_;
+                    if (stops < 0) return false;
                     if (stops > 0) {
                         stoppedAt_ = step;
-                        return {};
+                        return true;
                     }
-                    recordHistory(*eng_, step);
-                    if (step <= kHistoryLength) history_.push_back({ref_.totalNetCond, ref_.totalW, ref_.totalWi});
+                    if (pass_ == 1) {
+                        recordHistory(*eng_, step);
+                        if (step <= kHistoryLength)
+                            history_.push_back({ref_.totalNetCond, ref_.totalW, ref_.totalWi});
+                    }
                     reference::updateSubLayerResistances(ref_, k_.c);
                     finishStep(*eng_);
-                    if (!sameEnd()) return failure_;
+                    if (!sameEnd()) return false;
                 }
             }
         }
-        return sameHistory() ? std::string() : failure_;
+        return true;
     }
 
-    int stoppedAt() const { return stoppedAt_; }
-
-private:
     // 1 when both stop for "too much layers" alike, 0 when neither does
     int booking() {
         int refStop = 0, engStop = 0;
@@ -232,6 +246,7 @@ private:
     std::unique_ptr<RunState> eng_;
     std::vector<Totals> history_;
     std::string where_, failure_;
+    int pass_ = 0;
     int stoppedAt_ = 0;
 };
 
