@@ -21,15 +21,15 @@
 
 namespace vaprix {
 
-// Items 1-2: computeTemperatures, pinWetInterfaces, constructVapourProfile,
-// computeFluxes, limitDrying.
+// The profile of the step: computeTemperatures, pinWetInterfaces,
+// constructVapourProfile, computeFluxes, then limitDrying.
 void stepProfile(RunState& state);
 
-// Items 4-7: placeCondensate, redistributeCapillary (not in the plain run),
-// mergeSubLayers (when layers are cut), the verdict.
+// The booking of the step: placeCondensate, redistributeCapillary (not in
+// the plain run), mergeSubLayers (when a layer is cut), the verdict.
 void stepBooking(RunState& state, bool plainRun);
 
-// Item 9: updateSubLayerResistances.
+// The end of the step: updateSubLayerResistances for the next one.
 void finishStep(RunState& state);
 
 // A whole step without reports.

@@ -2,29 +2,41 @@
 
 namespace vaprix {
 
+KeySource* DiagramKeyConsole::windowKeys() {
+    return view_ && view_->diagramShown() ? view_->diagramKeys() : nullptr;
+}
+
 bool DiagramKeyConsole::keyPressed() {
-    if (pendingFrom_) return true;
-    if (view_ && view_->diagramShown()) {
-        view_->beforeKeyPoll();
-        if (KeySource* keys = view_->diagramKeys()) return keys->keyPressed();
-    }
+    if (pending_ != Pending::None) return true;
+    if (view_ && view_->diagramShown()) view_->beforeKeyPoll();
+    if (KeySource* window = windowKeys(); window && window->keyPressed()) return true;
     return text_.keyPressed();
 }
 
 int DiagramKeyConsole::readKey() {
-    if (KeySource* from = pendingFrom_) {
-        pendingFrom_ = nullptr;
-        return from->readKey();
-    }
-    if (view_ && view_->diagramShown()) {
-        view_->beforeKeyWait();
-        if (KeySource* keys = view_->diagramKeys()) {
-            const int key = keys->readKey();
-            if (key == 0) pendingFrom_ = keys;
+    const Pending pending = pending_;
+    pending_ = Pending::None;
+    if (pending == Pending::Window) return pendingWindow_->readKey();
+    if (pending == Pending::Text) return text_.readKey();
+    if (view_ && view_->diagramShown()) view_->beforeKeyWait();
+    KeySource* window = windowKeys();
+    if (!window) return text_.readKey();
+    for (;;) {
+        if (window->keyPressed()) {
+            const int key = window->readKey();
+            if (key == 0) {
+                pending_ = Pending::Window;
+                pendingWindow_ = window;
+            }
             return key;
         }
+        if (text_.keyPressed()) {
+            const int key = text_.readKey();
+            if (key == 0) pending_ = Pending::Text;
+            return key;
+        }
+        text_.delay(kPollMilliseconds);
     }
-    return text_.readKey();
 }
 
 } // namespace vaprix

@@ -1,8 +1,8 @@
 #pragma once
 // The console the program uses once graphics devices exist. Output goes to
 // the text console unchanged. While a screen diagram is shown, a key wait
-// first presents the diagram, and the keys are read where the diagram is:
-// in its window when there is one, else on the text console.
+// first presents the diagram; a diagram in a window takes keys pressed in
+// the window as well as those typed on the text console.
 #include "graphics/screen_presenter.h"
 #include "platform/console.h"
 
@@ -42,13 +42,16 @@ public:
     int readKey() override;
 
 private:
-    KeySource* shownKeys();
+    // Between two window polls during a key wait.
+    static constexpr int kPollMilliseconds = 20;
+    KeySource* windowKeys();
 
     Console& text_;
     DiagramView* view_ = nullptr;
-    // the second code of an extended key read from the window goes on
-    // coming from the window even if the diagram is closed in between
-    KeySource* pendingFrom_ = nullptr;
+    // After the 0 of an extended key its scan code comes from the same
+    // place, even if the diagram is closed in between.
+    enum class Pending { None, Window, Text } pending_ = Pending::None;
+    KeySource* pendingWindow_ = nullptr;
 };
 
 } // namespace vaprix

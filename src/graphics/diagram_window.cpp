@@ -1,5 +1,6 @@
 #include "graphics/diagram_window.h"
 #include "graphics/graphics_error.h"
+#include "platform/console.h"
 #include <chrono>
 
 namespace vaprix {
@@ -26,6 +27,15 @@ void WindowPresenter::open(int width, int height) {
 
 void WindowPresenter::show(const ScreenImage& image) {
     if (failed_) return fallback_->show(image);
+    showNow(image);
+    if (console_) {
+        console_->clearScreen();
+        console_->writeLine("Diagram shown in the graphics window");
+        console_->flush();
+    }
+}
+
+void WindowPresenter::showNow(const ScreenImage& image) {
     window_.show(image.rows);
     lastUpdate_ = nowMilliseconds();
 }
@@ -37,7 +47,7 @@ bool WindowPresenter::wantsUpdate() {
 
 void WindowPresenter::update(const ScreenImage& image) {
     if (failed_) return fallback_->update(image);
-    show(image);
+    showNow(image);
 }
 
 void WindowPresenter::close() {

@@ -7,12 +7,15 @@
 
 namespace vaprix {
 
+class Console;
+
 class WindowPresenter : public ScreenPresenter, private KeySource {
 public:
+    // console: where the text screen says that the diagram is in the window.
     // fallback: used from the first failure on when the window was chosen
     // for want of a setting; with none, a window that cannot open is fatal.
-    explicit WindowPresenter(std::unique_ptr<ScreenPresenter> fallback = nullptr)
-        : fallback_(std::move(fallback)) {}
+    explicit WindowPresenter(Console* console = nullptr, std::unique_ptr<ScreenPresenter> fallback = nullptr)
+        : console_(console), fallback_(std::move(fallback)) {}
 
     void open(int width, int height) override;
     void show(const ScreenImage& image) override;
@@ -24,9 +27,11 @@ public:
     bool usingFallback() const { return failed_; }
 
 private:
+    void showNow(const ScreenImage& image);
     bool keyPressed() override { return window_.keyPressed(); }
     int readKey() override { return window_.readKey(); }
 
+    Console* console_;
     SdlWindow window_;
     std::unique_ptr<ScreenPresenter> fallback_;
     bool failed_ = false;

@@ -11,3 +11,4 @@ add_custom_command(
   DEPENDS vaprix_fontgen ${PROJECT_SOURCE_DIR}/data/8x8.glyphs
   COMMENT "Generating 8x8.fon from 8x8.glyphs")
 add_custom_target(vaprix_font ALL DEPENDS ${VAPRIX_GENERATED_FONT})
+add_dependencies(vaprix_graphics vaprix_font)

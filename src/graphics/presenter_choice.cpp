@@ -17,8 +17,8 @@ std::unique_ptr<ScreenPresenter> makeScreenPresenter(Console& console) {
     const char* folder = std::getenv("VAPRIX_DIAGRAMS");
     auto files = std::make_unique<PngPresenter>(console, folder ? folder : "");
     switch (choosePresenter(setting ? setting : "", SdlWindow::builtIn(), SdlWindow::displayNamed())) {
-    case PresenterKind::Window: return std::make_unique<WindowPresenter>();
-    case PresenterKind::AutoWindow: return std::make_unique<WindowPresenter>(std::move(files));
+    case PresenterKind::Window: return std::make_unique<WindowPresenter>(&console);
+    case PresenterKind::AutoWindow: return std::make_unique<WindowPresenter>(&console, std::move(files));
     case PresenterKind::Png: break;
     }
     return files;

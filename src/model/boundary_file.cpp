@@ -54,7 +54,7 @@ void parseBoundaryConditions(const std::vector<std::string>& lines, const std::s
         LineFields f(lines[i], path, lineNumber);
         std::string key = f.key();
         if (key == "C1") {
-            read.comment = f.restAfterKey(kCommentLength);
+            read.comment = f.comment(kCommentLength);
         } else if (key == "NC") {
             read.NC = countAtLeastOne(f, "NC", path, lineNumber);
         } else if (key == "NS") {

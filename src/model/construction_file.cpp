@@ -82,7 +82,7 @@ void parseConstruction(const std::vector<std::string>& lines, const std::string&
         LineFields f(lines[i], path, static_cast<int>(i + 1));
         std::string key = f.key();
         if (key == "C1") {
-            read.comment = f.restAfterKey(kCommentLength);
+            read.comment = f.comment(kCommentLength);
         } else if (key == "BL") {
             readSurface(f, read.left);
         } else if (key == "BR") {

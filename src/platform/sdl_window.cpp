@@ -60,15 +60,19 @@ struct SdlWindow::Impl {
     std::deque<int> keys;
     std::vector<std::uint32_t> pixels;
 
-    ~Impl() {
+    void drop() {
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
-        // The video part stays up to the end of the process: shutting it
-        // down unloads the X libraries with memory they never free, and the
-        // window lives for the whole program run anyway.
-
+        texture = nullptr;
+        renderer = nullptr;
+        window = nullptr;
     }
+
+    // The video part stays up to the end of the process: shutting it down
+    // unloads the X libraries with memory they never free, and the window
+    // lives for the whole program run anyway.
+    ~Impl() { drop(); }
 
     int fittingScale(int w, int h) const {
         SDL_Rect bounds;
@@ -82,25 +86,21 @@ struct SdlWindow::Impl {
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
             videoUp = true;
         }
-        if (window && (w != width || h != height)) {
-            SDL_DestroyTexture(texture);
-            SDL_DestroyRenderer(renderer);
-            SDL_DestroyWindow(window);
-            texture = nullptr;
-            renderer = nullptr;
-            window = nullptr;
-        }
+        if (window && (w != width || h != height)) drop();
         if (!window) {
             scale = fittingScale(w, h);
             window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * scale,
                                       h * scale, SDL_WINDOW_HIDDEN);
-            if (!window) return SDL_GetError();
             // a one-bit picture needs no accelerated renderer
-            renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-            if (!renderer) return SDL_GetError();
+            if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
             SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");   // blocks, not blurred dots
-            texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
-            if (!texture) return SDL_GetError();
+            if (renderer)
+                texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+            if (!texture) {
+                std::string why = SDL_GetError();
+                drop();   // nothing half made is used later
+                return why;
+            }
             width = w;
             height = h;
             pixels.assign(static_cast<std::size_t>(w) * h, kDark);

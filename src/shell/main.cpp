@@ -1,2 +1,32 @@
-// VAPRIX: the program shell grows here.
-int main() { return 0; }
+// VAPRIX: the program's entry. All state lives in the Program made here;
+// a fatal input/output error ends up here as IoError and becomes the
+// run-time error report and the exit status.
+#include "platform/io_error.h"
+#include "platform/terminal_console.h"
+#include "shell/console_choice.h"
+#include "shell/program.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    using namespace vaprix;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    try {
+        std::unique_ptr<Console> console = makeConsole(args.empty());
+        Program program(*console, args);
+        return runProgram(program);
+    } catch (const IoError& e) {
+        // The console is gone by now, so the terminal is as it was.
+        std::fprintf(stderr, "Runtime error %d: %s\n", e.code(), e.what());
+        return e.code();
+    } catch (const TerminalTooSmall& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "VAPRIX: %s\n", e.what());
+        return 1;
+    }
+}

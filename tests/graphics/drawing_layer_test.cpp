@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <bit>
 #include <cmath>
+#include <random>
 
 using namespace vaprix;
 using namespace vaprix::test;
@@ -305,6 +306,37 @@ TEST(GraphicsFatalReport, WindowErrorWaitsForEnter) {
     EXPECT_EQ(reportGraphicsFatal(console, e), 1);
     EXPECT_EQ(console.takeWritten(), "Graphics error: no display\n");
     EXPECT_EQ(console.keysLeft(), 1u);   // read up to and with Enter
+}
+
+} // namespace
+
+namespace {
+
+// Lines anywhere, far-away points included: whatever the clipping keeps
+// lies on the surface, and lines that cross the surface are kept.
+TEST(LineClip, KeptSegmentsLieOnTheSurface) {
+    const ClipRect clip{0, 719, 0, 347};
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> far(-32767, 32767), near(-200, 920);
+    int kept = 0;
+    for (int i = 0; i < 20000; ++i) {
+        auto pick = [&] { return i % 2 ? far(random) : near(random); };
+        DeviceSegment s{pick(), pick(), pick(), pick()};
+        const DeviceSegment original = s;
+        const bool inside = outCode(clip, s.x1, s.y1) == 0 && outCode(clip, s.x2, s.y2) == 0;
+        if (!clipSegment(clip, s)) {
+            EXPECT_FALSE(inside);
+            continue;
+        }
+        ++kept;
+        for (auto [x, y] : {std::pair{s.x1, s.y1}, {s.x2, s.y2}})
+            ASSERT_EQ(outCode(clip, x, y), 0) << original.x1 << "," << original.y1 << " " << original.x2 << ","
+                                               << original.y2;
+        if (inside) {
+            EXPECT_EQ((Segment{s.x1, s.y1, s.x2, s.y2}), (Segment{original.x1, original.y1, original.x2, original.y2}));
+        }
+    }
+    EXPECT_GT(kept, 1000);
 }
 
 } // namespace

@@ -6,6 +6,10 @@
 #include "shell/settings.h"
 #include "support/temp_dir.h"
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
 
 using namespace vaprix;
 using namespace vaprix::test;
@@ -58,6 +62,23 @@ std::string expectedStream(const Language& l, char fill) {
     return s + l.finish;
 }
 
+// Equal byte streams; on a difference, where it starts rather than 32 KB of bytes.
+::testing::AssertionResult sameBytes(const std::string& sent, const std::string& expected) {
+    if (sent == expected) return ::testing::AssertionSuccess();
+    const auto at = std::mismatch(sent.begin(), sent.end(), expected.begin(), expected.end()).first - sent.begin();
+    auto near = [at](const std::string& s) {
+        std::string hex;
+        char b[4];
+        for (std::size_t i = at; i < s.size() && i < static_cast<std::size_t>(at) + 8; ++i) {
+            std::snprintf(b, sizeof b, "%02X ", static_cast<unsigned char>(s[i]));
+            hex += b;
+        }
+        return hex;
+    };
+    return ::testing::AssertionFailure() << sent.size() << " bytes sent, " << expected.size() << " expected; first difference at byte "
+                                         << at << ": sent " << near(sent) << "expected " << near(expected);
+}
+
 TEST(PrinterPage, EmptyPageStillSendsSetUpBandsAndFinish) {
     TempDir dir;
     for (const Language& l : languages()) {
@@ -72,7 +93,7 @@ TEST(PrinterPage, EmptyPageStillSendsSetUpBandsAndFinish) {
         layer.SelectDevice(kPrinterDevice);
         ASSERT_TRUE(layer.OpenGraphics());
         layer.CloseGraphics();
-        EXPECT_EQ(port.bytes, expectedStream(l, '\0')) << "PR " << l.pr;
+        EXPECT_TRUE(sameBytes(port.bytes, expectedStream(l, '\0'))) << "PR " << l.pr;
         EXPECT_EQ(printer.page(), nullptr) << "the page is released";
         layer.CloseGraphics();   // a second close sends nothing more
         EXPECT_EQ(port.bytes.size(), expectedStream(l, '\0').size());
@@ -88,7 +109,7 @@ TEST(PrinterPage, OnlyTheBandsAndColumnsOfTheTypeAreSent) {
             page.bytes()[i] = (l.pr >= 2 && l.pr <= 4 && (i % kBandBytes >= 480 || i / kBandBytes >= 38)) ? 0xEE : 0x55;
         FakePrinterPort port;
         sendPrinterPage(page, port);
-        EXPECT_EQ(port.bytes, expectedStream(l, '\x55')) << "PR " << l.pr;
+        EXPECT_TRUE(sameBytes(port.bytes, expectedStream(l, '\x55'))) << "PR " << l.pr;
     }
 }
 
@@ -151,6 +172,25 @@ TEST(PrinterPage, DotsOffThePageAreDiscarded) {
     PrinterPage page(2);
     for (auto [x, y] : {std::pair{-1, 0}, {480, 0}, {0, 304}, {0, -1}, {639, 399}, {32767, -32767}}) page.setDot(x, y);
     for (auto b : page.bytes()) ASSERT_EQ(b, 0);
+}
+
+// Through the real sink, two pages in a row: appended, bytes unchanged.
+TEST(PrinterPage, PagesReachThePrinterFileUnchanged) {
+    TempDir dir;
+    auto port = makePrinterPort("LPT1.PRN");
+    PrinterPage page(6);
+    page.setDot(0, 0);
+    page.setDot(9, 399);
+    sendPrinterPage(page, *port);
+    sendPrinterPage(page, *port);
+    std::ifstream in("LPT1.PRN", std::ios::binary);
+    const std::string file{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string one = expectedStream(languages()[5], '\0');
+    const std::string rowCommand = ESC + "*b80W";
+    const std::size_t firstRow = (LFCR + ESC + "*t100R" + ESC + "*r0A" + rowCommand).size();
+    one[firstRow + 1] = '\x40';                                                      // dot (9, 399): row 1
+    one[firstRow + 399 * (80 + rowCommand.size())] = static_cast<char>(0x80);       // dot (0, 0): row 400
+    EXPECT_TRUE(sameBytes(file, one + one));
 }
 
 TEST(PrinterPage, UnknownPrinterTypeIsRefused) {

@@ -141,6 +141,17 @@ TEST_F(ScreenTest, WindowKeysAreTheProgramsKeysWhileTheDiagramIsShown) {
     EXPECT_EQ(console.readKey(), 't') << "then the keyboard again";
 }
 
+TEST_F(ScreenTest, KeysTypedOnTheTextConsoleCountWhileTheWindowShowsTheDiagram) {
+    presenter->hasWindow = true;
+    text.extended(72);   // Up on the text console, the window has no key
+    ASSERT_TRUE(openScreen(1));
+    EXPECT_EQ(console.readKey(), 0);
+    presenter->windowKeys.keys = {'w'};
+    EXPECT_EQ(console.readKey(), 72) << "the scan code follows its zero";
+    EXPECT_EQ(console.readKey(), 'w');
+    layer().CloseGraphics();
+}
+
 TEST(PresenterChoice, SettingDisplayAndBuild) {
     struct Case { const char* setting; bool sdl, display; PresenterKind kind; };
     const Case cases[] = {
@@ -185,7 +196,7 @@ TEST(WindowPresenter, ChosenForWantOfASettingFallsBackToFiles) {
     VirtualConsole text;
     auto files = std::make_unique<PngPresenter>(text, "");
     PngPresenter* png = files.get();
-    WindowPresenter window(std::move(files));
+    WindowPresenter window(&text, std::move(files));
     window.open(640, 200);
     EXPECT_TRUE(window.usingFallback());
     EXPECT_EQ(window.keySource(), nullptr) << "keys come from the keyboard";

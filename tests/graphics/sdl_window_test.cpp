@@ -9,6 +9,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <string>
+#include <vector>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,9 +79,9 @@ TEST(DiagramWindow, OpensShowsAndDeliversItsKeys) {
         setenv("DISPLAY", own->name().c_str(), 1);
     }
     {
-        WindowPresenter window;   // asked for: an error here fails the test
-        ScreenDevice screen(window);
         VirtualConsole text;
+        WindowPresenter window(&text);   // asked for: an error here fails the test
+        ScreenDevice screen(window);
         DiagramKeyConsole console(text);
         console.attach(&screen);
         screen.enter(1);
@@ -94,6 +95,23 @@ TEST(DiagramWindow, OpensShowsAndDeliversItsKeys) {
         press.key.keysym.sym = SDLK_F1;
         SDL_PushEvent(&press);
         EXPECT_EQ(console.readKey(), 0);
+        EXPECT_EQ(text.line(1).substr(0, 36), "Diagram shown in the graphics window");
+        // what the window shows: each dot a square block, the diagonal's ends lit
+        SDL_Window* shown = SDL_GetWindowFromID(1);
+        ASSERT_NE(shown, nullptr);
+        int w = 0, h = 0;
+        SDL_GetWindowSize(shown, &w, &h);
+        const int scale = w / 640;
+        ASSERT_GE(scale, 1);
+        EXPECT_EQ(h, 200 * scale);
+        std::vector<Uint32> pixels(static_cast<std::size_t>(w) * h);
+        ASSERT_EQ(SDL_RenderReadPixels(SDL_GetRenderer(shown), nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4), 0);
+        auto lit = [&](int px, int py) { return (pixels[static_cast<std::size_t>(py) * w + px] & 0xFF) != 0; };
+        for (int d = 0; d < scale; ++d) {
+            EXPECT_TRUE(lit(d, h - 1 - d)) << "bottom-left dot";
+            EXPECT_TRUE(lit(w - 1 - d, d)) << "top-right dot";
+        }
+        EXPECT_FALSE(lit(scale * 320, scale * 20)) << "a dark dot away from the line";
         screen.leave();
         EXPECT_EQ(console.readKey(), 59);
 #endif

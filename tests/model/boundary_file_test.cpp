@@ -66,6 +66,16 @@ TEST(BoundaryFile, RoundTripsRoundedToTheFieldDecimals) {
     EXPECT_DOUBLE_EQ(back.periods[1].phi1, 100 * 560 / saturationPressure(2));
 }
 
+TEST(BoundaryFile, ACommentOfFullLengthReadsBackWhole) {
+    // the climate generator cuts its comment to exactly this length
+    BoundaryConditions b = winter();
+    b.comment = std::string(59, 'c') + "!";
+    BoundaryConditions back;
+    parseBoundaryConditions(boundaryLines(b), kPath, back);
+    recomputeHumidityAfterLoad(back);
+    EXPECT_EQ(back.comment, b.comment);
+}
+
 TEST(BoundaryFile, WithoutAnNcLineTheConditionsRunOneYear) {
     BoundaryConditions b = winter();
     parseBoundaryConditions({"BC           March 31 5 700 20 1200", "", "ZZ", "NS +0004 steps"}, kPath, b);

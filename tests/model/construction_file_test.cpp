@@ -88,6 +88,18 @@ TEST(ConstructionFile, RoundTripsEnteredValuesAndRecomputesTheRest) {
     EXPECT_DOUBLE_EQ(back.RT, 1.0 / 23 + 0.2 / 0.9 + 5e-5 / 0.04 + 1.0 / 8);
 }
 
+TEST(ConstructionFile, ACommentOfFullLengthReadsBackWhole) {
+    Construction c = brickWall();
+    c.comment = std::string(59, 'c') + "!";
+    Construction back = brickWall();
+    parseConstruction(constructionLines(c), kPath, back);
+    recomputeAfterLoad(back);
+    EXPECT_EQ(back.comment, c.comment);
+    // a comment without its separating blank, and one longer than the field
+    parseConstruction({"C1" + std::string(60, 'x') + "yz"}, kPath, back);
+    EXPECT_EQ(back.comment, std::string(60, 'x'));
+}
+
 TEST(ConstructionFile, NotGivenValuesReadBack) {
     Construction c;
     newConstruction(c, messages());   // layer 1: every value not given

@@ -1,0 +1,212 @@
+#include "platform/stream_console.h"
+#include "platform/cp437.h"
+#include "platform/io_error.h"
+#include "platform/key_decoder.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <poll.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace vaprix {
+
+namespace {
+constexpr int kEscapeDelayMs = 50;
+// Once input has ended, a wait that no key can satisfy would wait for ever;
+// after this many keys without any output in between the program stops.
+constexpr int kIdleKeyLimit = 1000;
+} // namespace
+
+StreamConsole::StreamConsole(std::FILE* out, int inputFd) : out_(out), inputFd_(inputFd) {
+    if (inputFd_ < 0) {
+        inputEnded_ = true;
+        return;
+    }
+    if (::isatty(inputFd_)) {
+        // Single keys without Enter and without echo; Ctrl+C still ends the program.
+        restorer_ = std::make_unique<TerminalRestorer>(inputFd_);
+        termios mode{};
+        if (::tcgetattr(inputFd_, &mode) == 0) {
+            mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+            mode.c_cc[VMIN] = 1;
+            mode.c_cc[VTIME] = 0;
+            ::tcsetattr(inputFd_, TCSANOW, &mode);
+        }
+    } else {
+        inputEnded_ = true;   // keys are read from a terminal only
+    }
+}
+
+StreamConsole::~StreamConsole() {
+    try {
+        sendPending();
+    } catch (const IoError&) {
+        // nothing more can be reported on a failed output at the very end
+    }
+    std::fflush(out_);
+}
+
+void StreamConsole::putLine(const std::string& text) {
+    std::string line = text;
+    auto last = line.find_last_not_of(' ');
+    line.erase(last == std::string::npos ? 0 : last + 1);
+    std::string bytes = cp437ToUtf8(line);
+    bytes.push_back('\n');
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() || std::fflush(out_) != 0)
+        throw IoError(101, "standard output");
+}
+
+void StreamConsole::sendPending(int throughLine) {
+    int last = throughLine;
+    if (last == 0) {
+        for (int l = kScreenLines; l > sent_; --l) {
+            if (!page_[static_cast<size_t>(l)].empty()) { last = l; break; }
+        }
+    }
+    for (int l = sent_ + 1; l <= last; ++l) putLine(page_[static_cast<size_t>(l)]);
+    if (last > sent_) sent_ = last;
+}
+
+void StreamConsole::touch(int line) {
+    if (line > sent_) return;
+    // That line has gone out already: what stands below it comes first, then
+    // the page goes on from this line as fresh lines.
+    sendPending();
+    for (int l = line; l <= kScreenLines; ++l) page_[static_cast<size_t>(l)].clear();
+    sent_ = line - 1;
+}
+
+void StreamConsole::newLine() {
+    col_ = 1;
+    if (line_ < winBottom_) {
+        ++line_;
+        return;
+    }
+    // The window scrolls: everything down to its last line goes out.
+    sendPending(winBottom_);
+    page_[static_cast<size_t>(winBottom_)].clear();
+    sent_ = winBottom_ - 1;
+}
+
+void StreamConsole::clearScreen() {
+    sendPending();
+    for (int l = winTop_; l <= winBottom_; ++l) page_[static_cast<size_t>(l)].clear();
+    sent_ = winTop_ - 1;
+    col_ = 1;
+    line_ = winTop_;
+}
+
+void StreamConsole::clearToEndOfLine() {
+    if (line_ <= sent_) return;   // gone out already; nothing to take back
+    std::string& text = page_[static_cast<size_t>(line_)];
+    if (text.size() > static_cast<size_t>(col_ - 1)) text.resize(static_cast<size_t>(col_ - 1));
+}
+
+void StreamConsole::gotoXY(int column, int line) {
+    int abs = winTop_ + line - 1;
+    if (column < 1 || column > kScreenColumns || abs < winTop_ || abs > winBottom_) return;
+    line_ = abs;
+    col_ = column;
+}
+
+void StreamConsole::setWindow(int firstLine, int lastLine) {
+    firstLine = std::clamp(firstLine, 1, kScreenLines);
+    lastLine = std::clamp(lastLine, firstLine, kScreenLines);
+    winTop_ = firstLine;
+    winBottom_ = lastLine;
+    col_ = 1;
+    line_ = winTop_;
+}
+
+void StreamConsole::write(std::string_view text) {
+    for (char raw : text) {
+        unsigned char ch = static_cast<unsigned char>(raw);
+        if (ch == '\n') { newLine(); continue; }
+        if (ch == '\r') { col_ = 1; continue; }
+        if (ch < 0x20) continue;   // no control bytes in a plain text file
+        if (col_ > kScreenColumns) newLine();
+        touch(line_);
+        std::string& line = page_[static_cast<size_t>(line_)];
+        size_t at = static_cast<size_t>(col_ - 1);
+        if (line.size() < at) line.resize(at, ' ');
+        if (line.size() == at) line.push_back(static_cast<char>(ch));
+        else line[at] = static_cast<char>(ch);
+        ++col_;
+        idleKeys_ = 0;
+        // as on the screen: the last column moves on at once, except on the
+        // window's last line, where the next character scrolls
+        if (col_ > kScreenColumns && line_ < winBottom_) newLine();
+    }
+}
+
+void StreamConsole::flush() {
+    sendPending();
+    if (std::fflush(out_) != 0) throw IoError(101, "standard output");
+}
+
+bool StreamConsole::readTerminalKey() {
+    pollfd in{inputFd_, POLLIN, 0};
+    int timeout = pending_.empty() ? -1 : kEscapeDelayMs;
+    int ready = ::poll(&in, 1, timeout);
+    if (ready < 0) return errno == EINTR;
+    if (ready == 0) {
+        DecodedKey k = decodeKey(pending_, true);
+        pending_.erase(0, k.consumed);
+        keys_.insert(keys_.end(), k.codes.begin(), k.codes.end());
+        return true;
+    }
+    char buf[64];
+    ssize_t n = ::read(inputFd_, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) return true;
+    if (n <= 0) {
+        inputEnded_ = true;
+        return false;
+    }
+    pending_.append(buf, static_cast<size_t>(n));
+    for (;;) {
+        DecodedKey k = decodeKey(pending_, false);
+        if (k.consumed == 0) break;
+        pending_.erase(0, k.consumed);
+        keys_.insert(keys_.end(), k.codes.begin(), k.codes.end());
+    }
+    return true;
+}
+
+// After the end of input every wait still has to end: the keys cycle through
+// Esc, F10 and Enter, which leave every screen of the program.
+int StreamConsole::keyAfterEnd() {
+    if (++idleKeys_ > kIdleKeyLimit) throw IoError(100, "keyboard", "input has ended");
+    static constexpr int cycle[] = {kKeyEsc, 0, scan::F10, kKeyEnter};
+    int k = cycle[nextEndKey_];
+    nextEndKey_ = (nextEndKey_ + 1) % 4;
+    return k;
+}
+
+bool StreamConsole::keyPressed() {
+    if (!keys_.empty()) return true;
+    if (inputEnded_) return false;
+    pollfd in{inputFd_, POLLIN, 0};
+    return ::poll(&in, 1, 0) > 0;
+}
+
+int StreamConsole::readKey() {
+    flush();
+    while (keys_.empty() && !inputEnded_) {
+        if (!readTerminalKey()) break;
+    }
+    if (keys_.empty()) return keyAfterEnd();
+    int k = keys_.front();
+    keys_.pop_front();
+    return k;
+}
+
+void StreamConsole::delay(int milliseconds) {
+    flush();
+    if (milliseconds <= 0) return;
+    timespec ts{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
+    while (::nanosleep(&ts, &ts) != 0 && errno == EINTR) {}
+}
+
+} // namespace vaprix

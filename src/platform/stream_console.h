@@ -1,0 +1,65 @@
+#pragma once
+// The console of a batch run, or of any run whose standard output is not a
+// terminal: what is written comes out as plain text lines (UTF-8, trailing
+// blanks dropped, no control sequences). Positions count as on the 80 x 25
+// screen: lines are held until a key wait, a scroll or a cleared screen sends
+// them, so a screen drawn in any order comes out whole; writing again on a
+// line already sent starts a new page of lines below it.
+// Key waits read the terminal when standard input is one; otherwise, and
+// once input has ended, they return at once.
+#include "platform/console.h"
+#include "platform/terminal_restorer.h"
+
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace vaprix {
+
+class StreamConsole : public Console {
+public:
+    // inputFd < 0: no keyboard at all.
+    explicit StreamConsole(std::FILE* out = stdout, int inputFd = 0);
+    ~StreamConsole() override;
+    StreamConsole(const StreamConsole&) = delete;
+    StreamConsole& operator=(const StreamConsole&) = delete;
+
+    void clearScreen() override;
+    void clearToEndOfLine() override;
+    void gotoXY(int column, int line) override;
+    int whereX() const override { return col_; }
+    int whereY() const override { return line_ - winTop_ + 1; }
+    void write(std::string_view text) override;
+    void setTextColour(Colour) override {}
+    void setBackground(Colour) override {}
+    void setWindow(int firstLine, int lastLine) override;
+    bool keyPressed() override;
+    int readKey() override;
+    void delay(int milliseconds) override;
+    void flush() override;
+
+private:
+    void touch(int line);                 // about to write on line
+    void sendPending(int throughLine = 0);  // 0: through the last line with text
+    void newLine();
+    void putLine(const std::string& text);
+    bool readTerminalKey();
+    int keyAfterEnd();
+
+    std::FILE* out_;
+    int inputFd_;
+    std::unique_ptr<TerminalRestorer> restorer_;   // only when input is a terminal
+    bool inputEnded_ = false;
+    std::deque<int> keys_;
+    std::string pending_;
+    std::array<std::string, kScreenLines + 1> page_{};   // code page 437, [0] unused
+    int sent_ = 0;              // lines 1..sent_ of the page have gone out
+    int col_ = 1, line_ = 1;    // absolute
+    int winTop_ = 1, winBottom_ = kScreenLines;
+    int idleKeys_ = 0;          // keys given after input ended with nothing written since
+    int nextEndKey_ = 0;
+};
+
+} // namespace vaprix

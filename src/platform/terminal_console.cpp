@@ -1,0 +1,258 @@
+#include "platform/terminal_console.h"
+#include "platform/cp437.h"
+#include "platform/io_error.h"
+#include "platform/key_decoder.h"
+
+#ifndef NCURSES_WIDECHAR
+#define NCURSES_WIDECHAR 1
+#endif
+#include <ncurses.h>
+
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <langinfo.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <time.h>
+#include <unistd.h>
+
+namespace vaprix {
+
+namespace {
+
+constexpr int kEscapeDelayMs = 50;
+constexpr int kSizePollMs = 200;
+
+enum Pair : short { GreyOnBlack = 1, BlackOnGrey = 2, BlackOnBlack = 3, GreyOnGrey = 4 };
+
+bool terminalSize(int& rows, int& columns) {
+    winsize ws{};
+    if (::ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return false;
+    rows = ws.ws_row;
+    columns = ws.ws_col;
+    return true;
+}
+
+bool largeEnough(int rows, int columns) { return rows >= kScreenLines && columns >= kScreenColumns; }
+
+void sleepMs(int ms) {
+    timespec ts{ms / 1000, static_cast<long>(ms % 1000) * 1000000L};
+    while (::nanosleep(&ts, &ts) != 0 && errno == EINTR) {}
+}
+
+// Wide output needs a UTF-8 character type; numbers keep the "C" locale.
+void chooseCharacterLocale() {
+    std::setlocale(LC_CTYPE, "");
+    const char* codeset = nl_langinfo(CODESET);
+    if (!codeset || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+std::string capability(const char* name) {
+    char* s = tigetstr(const_cast<char*>(name));
+    if (!s || s == reinterpret_cast<char*>(-1)) return {};
+    return s;
+}
+
+} // namespace
+
+std::string terminalSizeMessage(int columns, int lines) {
+    char text[160];
+    std::snprintf(text, sizeof text, "VAPRIX needs a terminal of %d x %d; this one has %d x %d.",
+                  kScreenColumns, kScreenLines, columns, lines);
+    return text;
+}
+
+TerminalConsole::TerminalConsole() : restorer_(STDIN_FILENO) {
+    chooseCharacterLocale();
+    term_ = newterm(nullptr, stdout, stdin);
+    if (!term_) throw std::runtime_error("the terminal cannot be used (check TERM)");
+    set_term(term_);
+    if (capability("cup").empty()) {
+        endwin();
+        delscreen(term_);
+        term_ = nullptr;
+        throw std::runtime_error("the terminal cannot place the cursor (check TERM)");
+    }
+    cbreak();          // Ctrl+C still ends the program
+    noecho();
+    nonl();
+    intrflush(stdscr, FALSE);
+    keypad(stdscr, FALSE);   // key sequences are decoded here, into PC codes
+    curs_set(1);
+    if (has_colors()) {
+        start_color();
+        init_pair(GreyOnBlack, COLOR_WHITE, COLOR_BLACK);
+        init_pair(BlackOnGrey, COLOR_BLACK, COLOR_WHITE);
+        init_pair(BlackOnBlack, COLOR_BLACK, COLOR_BLACK);
+        init_pair(GreyOnGrey, COLOR_WHITE, COLOR_WHITE);
+        colours_ = true;
+    }
+    restorer_.setResetSequence(capability("rmcup") + capability("sgr0") + capability("cnorm"));
+    if (!terminalSize(rows_, columns_)) { rows_ = LINES; columns_ = COLS; }
+    if (!largeEnough(rows_, columns_)) {
+        // The xterm window-size request; most terminal emulators honour it.
+        char request[32];
+        std::snprintf(request, sizeof request, "\x1b[8;%d;%dt",
+                      rows_ > kScreenLines ? rows_ : kScreenLines,
+                      columns_ > kScreenColumns ? columns_ : kScreenColumns);
+        std::fflush(stdout);
+        ssize_t written = ::write(STDOUT_FILENO, request, std::strlen(request));
+        (void)written;
+        for (int waited = 0; waited < 600 && !largeEnough(rows_, columns_); waited += 50) {
+            sleepMs(50);
+            terminalSize(rows_, columns_);
+        }
+        if (largeEnough(rows_, columns_)) resizeterm(rows_, columns_);
+        else {
+            try {
+                waitUntilLargeEnough();
+            } catch (...) {
+                endwin();
+                delscreen(term_);
+                term_ = nullptr;
+                throw;
+            }
+        }
+    }
+    erase();
+    render();
+}
+
+TerminalConsole::~TerminalConsole() {
+    if (!term_) return;
+    endwin();
+    delscreen(term_);
+    std::fflush(stdout);
+}
+
+void TerminalConsole::waitUntilLargeEnough() {
+    for (;;) {
+        resizeterm(rows_, columns_);
+        erase();
+        attrset(A_NORMAL);
+        std::string needs = terminalSizeMessage(columns_, rows_);
+        mvaddnstr(0, 0, needs.c_str(), columns_);
+        mvaddnstr(2, 0, "Enlarge the window to start, or press Esc to quit.", columns_);
+        refresh();
+        pollfd in{STDIN_FILENO, POLLIN, 0};
+        int ready = ::poll(&in, 1, kSizePollMs);
+        if (ready > 0) {
+            char buf[64];
+            ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+            if (n <= 0) throw TerminalTooSmall(needs);
+            // A lone Esc (not the start of a key sequence) quits.
+            std::string_view bytes(buf, static_cast<size_t>(n));
+            for (size_t i = 0; i < bytes.size(); ++i) {
+                if (bytes[i] == 0x1b && (i + 1 == bytes.size() || bytes[i + 1] == 0x1b)) throw TerminalTooSmall(needs);
+            }
+        }
+        int r = rows_, c = columns_;
+        if (terminalSize(r, c)) { rows_ = r; columns_ = c; }
+        if (largeEnough(rows_, columns_)) {
+            resizeterm(rows_, columns_);
+            erase();
+            dirty_ = true;
+            return;
+        }
+    }
+}
+
+void TerminalConsole::checkSize() {
+    int r = rows_, c = columns_;
+    if (!terminalSize(r, c) || (r == rows_ && c == columns_)) return;
+    rows_ = r;
+    columns_ = c;
+    if (!largeEnough(rows_, columns_)) waitUntilLargeEnough();
+    resizeterm(rows_, columns_);
+    erase();
+    clearok(curscr, TRUE);
+    dirty_ = true;
+    render();
+}
+
+void TerminalConsole::render() {
+    for (int line = 1; line <= kScreenLines; ++line) {
+        for (int col = 1; col <= kScreenColumns; ++col) {
+            const Cell& cell = screen_.cell(col, line);
+            wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), 0};
+            short pair = GreyOnBlack;
+            attr_t attr = A_NORMAL;
+            bool darkText = cell.fg == Colour::Black, lightBack = cell.bg == Colour::LightGrey;
+            if (colours_) {
+                pair = darkText ? (lightBack ? BlackOnGrey : BlackOnBlack) : (lightBack ? GreyOnGrey : GreyOnBlack);
+            } else if (lightBack) {
+                attr = A_REVERSE;
+            }
+            cchar_t cc;
+            setcchar(&cc, glyph, attr, colours_ ? pair : 0, nullptr);
+            mvwadd_wch(stdscr, line - 1, col - 1, &cc);
+        }
+    }
+    int col = screen_.cursorColumn();
+    move(screen_.cursorLine() - 1, (col > kScreenColumns ? kScreenColumns : col) - 1);
+    refresh();
+    dirty_ = false;
+}
+
+void TerminalConsole::flush() {
+    if (dirty_) render();
+}
+
+void TerminalConsole::decodePending(bool paused) {
+    while (!pending_.empty()) {
+        DecodedKey k = decodeKey(pending_, paused);
+        if (k.consumed == 0) return;
+        pending_.erase(0, k.consumed);
+        keys_.insert(keys_.end(), k.codes.begin(), k.codes.end());
+    }
+}
+
+// Reads what the terminal has sent, waiting up to timeoutMs (-1: until
+// something arrives). False when nothing came.
+bool TerminalConsole::readInput(int timeoutMs) {
+    pollfd in{STDIN_FILENO, POLLIN, 0};
+    int ready = ::poll(&in, 1, timeoutMs);
+    if (ready < 0 && errno == EINTR) return false;
+    if (ready <= 0) return false;
+    char buf[256];
+    ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return false;
+    if (n <= 0) throw IoError(100, "keyboard", "the terminal has closed");
+    pending_.append(buf, static_cast<size_t>(n));
+    return true;
+}
+
+bool TerminalConsole::keyPressed() {
+    flush();
+    if (!keys_.empty()) return true;
+    while (readInput(0)) {}
+    decodePending(false);
+    return !keys_.empty() || !pending_.empty();
+}
+
+int TerminalConsole::readKey() {
+    flush();
+    while (keys_.empty()) {
+        if (pending_.empty()) {
+            if (!readInput(kSizePollMs)) checkSize();
+            decodePending(false);
+        } else if (!readInput(kEscapeDelayMs)) {
+            decodePending(true);    // the sequence has ended: a lone Esc is the Esc key
+        } else {
+            decodePending(false);
+        }
+    }
+    int k = keys_.front();
+    keys_.pop_front();
+    return k;
+}
+
+void TerminalConsole::delay(int milliseconds) {
+    flush();
+    if (milliseconds > 0) sleepMs(milliseconds);
+}
+
+} // namespace vaprix

@@ -1,0 +1,23 @@
+#include "shell/console_choice.h"
+#include "platform/stream_console.h"
+#include "platform/terminal_console.h"
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace vaprix {
+
+std::unique_ptr<Console> makeConsole(bool interactive) {
+    if (interactive && ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
+        try {
+            return std::make_unique<TerminalConsole>();
+        } catch (const TerminalTooSmall&) {
+            throw;
+        } catch (const std::runtime_error& e) {
+            std::fprintf(stderr, "VAPRIX: %s; plain output is used\n", e.what());
+        }
+    }
+    return std::make_unique<StreamConsole>(stdout, STDIN_FILENO);
+}
+
+} // namespace vaprix

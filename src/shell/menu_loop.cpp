@@ -1,0 +1,120 @@
+#include "shell/menu_loop.h"
+#include "shell/editor_actions.h"
+#include "shell/program.h"
+#include "shell/run_action.h"
+#include "shell/screen_helpers.h"
+
+#include <array>
+#include <cstdio>
+
+namespace vaprix {
+
+namespace {
+
+constexpr int kTitleColumn = 25;
+constexpr int kLabelColumn = 15, kValueColumn = 50;
+constexpr int kNoteFirstLine = 18, kNoteLastLine = 19;
+
+constexpr const char* kMakerLines[4] = {
+    "Copyright (c) the VAPRIX project",
+    "Written by the VAPRIX project team",
+    "Steady heat and vapour diffusion",
+    "through multi-layer constructions",
+};
+
+void writeAt(Console& con, int column, int line, std::string_view text) {
+    con.gotoXY(column, line);
+    con.write(text);
+}
+
+std::string mask(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%3d", value);
+    return text;
+}
+
+void noAction(Program&) {}
+
+void runPlainDiffusion(Program& program) {
+    program.settings.RunKind = 1;
+    runFromMenu(program, 1);
+}
+
+void runAsEntered(Program& program) {
+    program.settings.RunKind = 0;
+    runFromMenu(program, 0);
+}
+
+void quitConfirmation(Program& program) { confirmQuit(program); }
+
+using MenuAction = void (*)(Program&);
+// Index = function key; F6 and F9 have no action.
+constexpr std::array<MenuAction, 11> kMenuActions = {
+    nullptr,
+    openConstructionEditor,   // F1
+    openBoundaryEditor,       // F2
+    openHeadingEditor,        // F3
+    openReportSelection,      // F4
+    openClimateGenerator,     // F5
+    noAction,                 // F6
+    runPlainDiffusion,        // F7
+    runAsEntered,             // F8
+    noAction,                 // F9
+    quitConfirmation,         // F10
+};
+
+} // namespace
+
+void showTitleScreen(Program& program) {
+    Console& con = program.console;
+    const MessageTable& m = program.messages;
+    const Settings& s = program.settings;
+    con.normalColours();
+    con.clearScreen();
+    writeAt(con, kTitleColumn, 2, "          VAPRIX");
+    writeAt(con, kTitleColumn, 3, "        version 3.0");
+    for (int i = 0; i < 4; ++i) writeAt(con, kTitleColumn, 4 + i, kMakerLines[i]);
+    writeAt(con, kTitleColumn, 9, m[112]);
+    writeAt(con, kTitleColumn, 10, program.userLine);
+
+    struct StatusRow { int line, message; std::string value; };
+    const StatusRow rows[] = {
+        {12, 58, s.constructionFile}, {13, 59, s.boundaryFile}, {14, 84, s.headingFile},
+        {15, 60, mask(s.SI)}, {16, 61, mask(s.PI)},
+    };
+    for (const auto& r : rows) {
+        writeAt(con, kLabelColumn, r.line, m[r.message]);
+        writeAt(con, kValueColumn, r.line, r.value);
+    }
+
+    // Told once: what start-up could not read.
+    int line = kNoteFirstLine;
+    for (const auto& note : program.notes) {
+        if (line > kNoteLastLine) break;
+        writeAt(con, 1, line++, note.substr(0, kScreenColumns - 1));
+    }
+    program.notes.clear();
+}
+
+bool confirmQuit(Program& program) {
+    Console& con = program.console;
+    con.clearScreen();
+    writeAt(con, 1, 1, program.messages[32]);
+    if (program.softKeys.chooseSoftKey() != 10) return false;
+    program.quit = true;
+    con.clearScreen();
+    writeAt(con, 1, 1, program.messages[33]);
+    con.flush();
+    return true;
+}
+
+void runMainLoop(Program& program) {
+    while (!program.quit) {
+        showTitleScreen(program);
+        program.softKeys.setLabels(program.messages, kMenuFirstLabel);
+        int key = program.softKeys.chooseSoftKey();
+        kMenuActions[static_cast<size_t>(key)](program);
+    }
+}
+
+} // namespace vaprix

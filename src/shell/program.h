@@ -1,0 +1,51 @@
+#pragma once
+// Everything the program holds for the whole run, created by main and passed
+// by reference: settings, messages, soft keys, the console, the printer port,
+// the report channel, the field tables and the project data. A test builds a fresh program in one line:
+//     VirtualConsole con; Program program(con);
+#include "forms/field_tables.h"
+#include "model/project.h"
+#include "platform/console.h"
+#include "platform/printer_port.h"
+#include "reports/channel.h"
+#include "shell/messages.h"
+#include "shell/settings.h"
+#include "shell/soft_key_bar.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace vaprix {
+
+// The installation user line of the title screen and report heading line 2.
+inline constexpr const char* kUserLine = "VAPRIX project, open installation  ";
+// The banner in front of it on heading line 2 (41 characters).
+inline constexpr const char* kBanner = "VAPRIX 3.0  heat and vapour diffusion    ";
+
+struct Program {
+    // printer: the LPT1 sink; by default the one VAPRIX_PRINTER names.
+    explicit Program(Console& console, std::vector<std::string> args = {},
+                     std::unique_ptr<PrinterPort> printer = nullptr);
+
+    Console& console;
+    std::unique_ptr<PrinterPort> printerPort;   // opened on first use
+    std::vector<std::string> args;              // command line without the program name
+    Settings settings;
+    MessageTable messages;
+    SoftKeyBar softKeys;
+    ReportChannel reportChannel;                // on the screen except while printing
+    FieldTables fieldTables;
+    Project project;
+
+    bool quit = false;
+    std::string userLine;
+    // What start-up could not read (message file, parameter file lines); shown once.
+    std::vector<std::string> notes;
+};
+
+// Start-up in its fixed order, then either the one batch run or the main
+// loop. Returns the exit status (0 after an orderly end).
+int runProgram(Program& program);
+
+} // namespace vaprix

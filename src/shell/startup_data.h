@@ -1,0 +1,15 @@
+#pragma once
+// The start-up steps that fill the program's data from the project's own
+// files. Each is called once, in this order, by startUp.
+namespace vaprix {
+
+struct Program;
+
+// Steps 11 to 13: the current construction, boundary-conditions and
+// report-heading files, with their derived values recomputed. A file that
+// cannot be read raises IoError, which ends the program.
+void loadProjectData(Program& program);
+// Step 14, interactive mode only: the material catalogue.
+void loadMaterialData(Program& program);
+
+} // namespace vaprix

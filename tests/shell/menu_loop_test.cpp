@@ -1,0 +1,204 @@
+#include "platform/io_error.h"
+#include "platform/virtual_console.h"
+#include "shell/menu_loop.h"
+#include "shell/program.h"
+#include "shell/startup.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+#include <filesystem>
+#include <fstream>
+
+using namespace vaprix;
+
+namespace {
+
+void writeFile(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+}
+
+// The demo project's three files in the current folder, the construction
+// under the given base name.
+void putProjectFiles(const std::string& constructionBase = "VAPRWORK") {
+    namespace fs = std::filesystem;
+    fs::path demo = test::TempDir::source("examples/demo");
+    fs::copy_file(demo / "VAPRWORK.WAL", constructionBase + ".WAL");
+    fs::copy_file(demo / "VAPRWORK.BOC", "VAPRWORK.BOC");
+    fs::copy_file(demo / "VAPRWORK.PRT", "VAPRWORK.PRT");
+}
+
+// How often the title screen was drawn since the last call.
+int titleScreens(VirtualConsole& con) {
+    std::string written = con.takeWritten();
+    int n = 0;
+    for (size_t at = written.find("version 3.0"); at != std::string::npos; at = written.find("version 3.0", at + 1)) ++n;
+    return n;
+}
+
+// A program started in a fresh project folder with the delivered message file.
+struct Started {
+    test::TempDir dir;
+    VirtualConsole con;
+    Program program{con, {}, makePrinterPort("printer.out")};
+    explicit Started(const std::string& parameters = "AD 3\r\nPR 6\r\nSI 423\r\nPI   7\r\n") {
+        writeFile("VAPRWORK.PRM", parameters);
+        putProjectFiles();
+        startUp(program);
+    }
+};
+
+} // namespace
+
+TEST(TitleScreen, LinesAndColumns) {
+    Started s;
+    showTitleScreen(s.program);
+    EXPECT_EQ(s.con.text(25, 2, 16), "          VAPRIX");
+    EXPECT_EQ(s.con.text(1, 2, 24), std::string(24, ' '));
+    EXPECT_EQ(s.con.text(25, 3, 19), "        version 3.0");
+    for (int line = 4; line <= 7; ++line) EXPECT_NE(s.con.text(25, line, 1), " ") << line;
+    EXPECT_EQ(s.con.text(25, 9, 35), s.program.messages[112] + std::string(35 - s.program.messages[112].size(), ' '));
+    EXPECT_EQ(s.con.text(25, 10, 35), kUserLine);
+    const std::pair<int, int> labels[] = {{12, 58}, {13, 59}, {14, 84}, {15, 60}, {16, 61}};
+    for (auto [line, message] : labels) {
+        const std::string& m = s.program.messages[message];
+        ASSERT_FALSE(m.empty());
+        EXPECT_EQ(s.con.text(15, line, m.size()), m) << line;
+        EXPECT_EQ(s.con.text(1, line, 14), std::string(14, ' ')) << line;
+    }
+    EXPECT_EQ(s.con.text(50, 12, 13), "VAPRWORK.WAL ");
+    EXPECT_EQ(s.con.text(50, 13, 13), "VAPRWORK.BOC ");
+    EXPECT_EQ(s.con.text(50, 14, 13), "VAPRWORK.PRT ");
+    EXPECT_EQ(s.con.text(50, 15, 4), "423 ");
+    EXPECT_EQ(s.con.text(50, 16, 4), "  7 ");
+}
+
+TEST(StartUp, HeadingLinesAndSettings) {
+    Started s;
+    const MessageTable& m = s.program.messages;
+    std::string m97 = m[97];
+    EXPECT_EQ(m97.find_last_not_of(' ') + 1, m97.size());   // trailing blanks removed in the table
+    EXPECT_EQ(s.program.project.heading.lines[1], (m[95] + m[96] + m97).substr(0, 80));
+    EXPECT_EQ(s.program.project.heading.lines[2], std::string(kBanner) + kUserLine);
+    EXPECT_EQ(std::string(kBanner).size(), 41u);
+    EXPECT_EQ(std::string(kUserLine).size(), 35u);
+    EXPECT_EQ(s.program.settings.PR, 6);
+    EXPECT_TRUE(s.program.settings.reports.screen[1]);
+    EXPECT_FALSE(s.program.settings.reports.screen[4]);
+    EXPECT_FALSE(s.program.settings.BatchMode);
+    EXPECT_TRUE(s.program.notes.empty());
+    // the field tables are filled before any project file is read
+    EXPECT_EQ(s.program.fieldTables.layers.row(1).column, 21);
+    EXPECT_EQ(s.program.fieldTables.surfaces.row(3).column, 54);
+    EXPECT_FALSE(s.program.reportChannel.onPrinter());
+}
+
+TEST(MainLoop, F6AndF9AreIgnoredAndF10F10Quits) {
+    Started s;
+    s.con.functionKey(6);
+    s.con.functionKey(9);
+    s.con.type("x");
+    s.con.extended(scan::Down);
+    s.con.extended(84);           // Shift+F1
+    s.con.functionKey(10);
+    s.con.functionKey(10);
+    s.con.takeWritten();
+    runMainLoop(s.program);
+    EXPECT_TRUE(s.program.quit);
+    EXPECT_EQ(s.con.keysLeft(), 0u);
+    EXPECT_EQ(titleScreens(s.con), 1);    // no key before F10 was taken
+    EXPECT_EQ(s.con.text(1, 1, s.program.messages[33].size()), s.program.messages[33]);
+    EXPECT_EQ(s.con.line(2), std::string(80, ' '));
+}
+
+TEST(MainLoop, F10ThenAnotherKeyReturnsToTheMenu) {
+    Started s;
+    s.con.functionKey(10);
+    s.con.functionKey(1);     // not quitting: back to the title screen
+    s.con.functionKey(10);
+    s.con.functionKey(10);
+    s.con.takeWritten();
+    runMainLoop(s.program);
+    EXPECT_TRUE(s.program.quit);
+    EXPECT_EQ(s.con.keysLeft(), 0u);
+    EXPECT_EQ(titleScreens(s.con), 2);
+
+    // the confirmation shows message 32 with the main-menu bar
+    Started t;
+    t.con.functionKey(10);
+    EXPECT_THROW(runMainLoop(t.program), OutOfKeys);
+    EXPECT_EQ(t.con.text(1, 1, t.program.messages[32].size()), t.program.messages[32]);
+    EXPECT_EQ(t.con.text(73, 22, 3), "End");
+    EXPECT_FALSE(t.program.quit);
+}
+
+TEST(MainLoop, MenuKeysRunTheirActionsAndTheMenuReappears) {
+    Started s;
+    for (int key : {1, 2, 3, 4, 5, 8}) s.con.functionKey(key);
+    s.con.functionKey(7);
+    s.con.functionKey(10);
+    s.con.functionKey(10);
+    s.con.takeWritten();
+    runMainLoop(s.program);
+    EXPECT_EQ(s.program.settings.RunKind, 1);   // F7 was the last run
+    EXPECT_EQ(s.con.keysLeft(), 0u);
+    EXPECT_EQ(titleScreens(s.con), 8);
+}
+
+TEST(MainLoop, BlankLabelsOnlyDisableWhenTheyAreBlank) {
+    // a message file whose F6 label is not blank: F6 is accepted and the menu reappears
+    test::TempDir dir;
+    std::string lines;
+    for (int n = 1; n <= 200; ++n) lines += (n == 149 ? "Spare" : n == 152 ? std::string(28, ' ') : "") + std::string("\r\n");
+    writeFile("vaprmess.txt", lines);
+    putProjectFiles();
+    VirtualConsole con;
+    Program program(con, {}, makePrinterPort("printer.out"));
+    startUp(program);
+    con.functionKey(6);
+    con.functionKey(9);    // still blank: ignored
+    con.functionKey(10);
+    con.functionKey(10);
+    con.takeWritten();
+    runMainLoop(program);
+    EXPECT_TRUE(program.quit);
+    EXPECT_EQ(con.keysLeft(), 0u);
+    EXPECT_EQ(titleScreens(con), 2);   // once at start, once after F6
+}
+
+TEST(StartUp, UnreadableParameterLinesAreToldOnceOnTheTitleScreen) {
+    Started s("AD 3\r\nPR six\r\n");
+    ASSERT_EQ(s.program.notes.size(), 1u);
+    showTitleScreen(s.program);
+    EXPECT_EQ(s.con.text(1, 18, 32), "VAPRWORK.PRM line 2 ignored: PR ");
+    EXPECT_EQ(s.program.settings.PR, 4);
+    showTitleScreen(s.program);
+    EXPECT_EQ(s.con.line(18), std::string(80, ' '));
+}
+
+TEST(BatchRun, ArgumentsSkipTheMenu) {
+    test::TempDir dir;
+    putProjectFiles("WALL1");
+    VirtualConsole con;
+    Program program(con, {"WALL1"}, makePrinterPort("printer.out"));
+    EXPECT_EQ(runProgram(program), 0);
+    EXPECT_TRUE(program.settings.BatchMode);
+    EXPECT_EQ(program.settings.constructionFile, "WALL1.WAL");
+    EXPECT_EQ(program.project.construction.fileName, "WALL1.WAL");
+    EXPECT_EQ(program.project.construction.N, 4) << "the file was loaded";
+    EXPECT_EQ(program.settings.boundaryFile, "VAPRWORK.BOC");
+    EXPECT_EQ(con.line(2), std::string(80, ' '));    // no title screen
+}
+
+TEST(StartUp, AMissingProjectFileIsTheFatalFileError) {
+    test::TempDir dir;
+    putProjectFiles();
+    VirtualConsole con;
+    Program program(con, {"NONE"}, makePrinterPort("printer.out"));
+    try {
+        runProgram(program);
+        FAIL() << "started without NONE.WAL";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.code(), 2);
+        EXPECT_NE(std::string(e.what()).find("NONE.WAL"), std::string::npos) << e.what();
+    }
+}
