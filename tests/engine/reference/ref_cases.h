@@ -194,6 +194,15 @@ inline std::vector<Case> namedCases() {
 
     cases.push_back(tieCase());
 
+    // 3 years of 12 months of 60 steps: 2160 steps, of which the history
+    // keeps the first 2000
+    cases.push_back({"run longer than the history",
+                     makeWall({{0.02, 0.8, 60, 1, 20, 200},
+                               {0.10, 0.04, 1},
+                               {0.0125, 0.25, 8, 1, 10, 300, 0}},
+                              25, 0.0001, 8, 0.0001),
+                     makeClimate(3, 60, monthsOfYear(65)), false});
+
     // no vapour resistance in a layer and in both surface films
     cases.push_back({"zero vapour resistances",
                      makeWall({{0.1, 0.5, 10, 1, 20, 100, 0},
@@ -274,6 +283,7 @@ inline Case randomCase(std::uint64_t seed) {
         const double t2 = equalAir ? t1 : r.uniform(15, 24);
         double phi1 = r.uniform(40, 100), phi2 = r.uniform(25, 75);
         if (r.chance(0.1)) phi1 = 100;
+        if (r.chance(0.04)) phi1 = r.uniform(100, 106);  // a file may hold air above saturation
         const bool swap = r.chance(0.3);
         periods.push_back(swap ? PeriodSpec{r.uniform(0.2, 31), t2, phi2, t1, phi1}
                                : PeriodSpec{r.uniform(0.2, 31), t1, phi1, t2, phi2});
