@@ -20,7 +20,7 @@ namespace {
 
 using reference::Case;
 
-constexpr int kRandomCases = 400;   // about 3 s in the sanitizer build
+constexpr int kRandomCases = 400;   // about 6 s in the sanitizer build
 constexpr std::uint64_t kFirstSeed = 1000;
 
 // Runs the reference over a case, to its end or to the "too much layers"
@@ -35,8 +35,11 @@ bool runReference(const Case& k, reference::State& s) {
     return false;
 }
 
-// Largest relative difference of every kind of value over all compared
-// steps, and the first disagreement of each case.
+// The test of one value against 1e-12 relative, and the largest relative
+// difference of every kind of value over all compared steps. Both sides
+// are meant to do the same operations in the same order, so any difference
+// at all shows a different reading; the tolerance only keeps the report of
+// a rounding difference apart from a broken rule.
 class Comparison {
 public:
     static constexpr double kTolerance = 1e-12;
@@ -285,7 +288,11 @@ TEST(PublishedWall, ReferenceGivesThePublishedProfile) {
 
 // Each named wall reaches what it was built for; the random walls together
 // reach every branch of the step rules, so that agreement on them means
-// agreement on every rule.
+// agreement on every rule. One choice is out of reach and not counted: at
+// equal air temperatures every interface has the same saturation pressure,
+// so an interface between two storing layers never condenses and never
+// dries with both neighbours wet; the side chosen for equal temperatures
+// in those two cases cannot show.
 TEST(EngineDifferential, EveryRuleBranchIsReached) {
     struct Aim {
         const char* wall;
