@@ -5,6 +5,8 @@
 #include "platform/io_error.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 namespace vaprix {
 namespace {
@@ -47,6 +49,17 @@ TEST(BoundaryFile, NotGivenAndWideValuesStayReadable) {
     EXPECT_EQ(back.periods[1].D, NOT_GIVEN);
     EXPECT_EQ(back.periods[1].t2, NOT_GIVEN);
     EXPECT_EQ(back.periods[1].p2, 123456789);
+}
+
+TEST(BoundaryFile, InfiniteOrUndefinedValuesAreStoredAsNotGiven) {
+    BoundaryConditions b = winter();
+    b.periods[1].p1 = std::numeric_limits<double>::infinity();
+    b.periods[2].t2 = std::nan("");
+    BoundaryConditions back;
+    parseBoundaryConditions(boundaryLines(b), kPath, back);
+    EXPECT_EQ(back.periods[1].p1, NOT_GIVEN);
+    EXPECT_EQ(back.periods[2].t2, NOT_GIVEN);
+    EXPECT_EQ(back.periods[1].t2, 20);
 }
 
 TEST(BoundaryFile, RoundTripsRoundedToTheFieldDecimals) {

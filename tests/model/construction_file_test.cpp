@@ -5,6 +5,8 @@
 #include "shell/messages.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 namespace vaprix {
 namespace {
@@ -112,6 +114,21 @@ TEST(ConstructionFile, NotGivenValuesReadBack) {
     EXPECT_EQ(back.layers[1].DI, NOT_GIVEN);
     EXPECT_EQ(back.layers[1].CP, NOT_GIVEN);
     EXPECT_EQ(back.layers[1].WA, NOT_GIVEN);
+}
+
+TEST(ConstructionFile, InfiniteOrUndefinedValuesAreStoredAsNotGiven) {
+    Construction c = brickWall();
+    c.layers[1].MU = std::numeric_limits<double>::infinity();   // mu*d over a zero thickness
+    c.layers[1].LA = std::nan("");
+    c.left.alpha = -std::numeric_limits<double>::infinity();
+    c.layers[1].WM = std::numeric_limits<double>::infinity();
+    Construction back;
+    parseConstruction(constructionLines(c), kPath, back);
+    EXPECT_EQ(back.layers[1].MU, NOT_GIVEN);
+    EXPECT_EQ(back.layers[1].LA, NOT_GIVEN);
+    EXPECT_EQ(back.left.alpha, NOT_GIVEN);
+    EXPECT_EQ(back.layers[1].WM, NOT_GIVEN);
+    EXPECT_EQ(back.layers[1].DI, 0.2);
 }
 
 TEST(ConstructionFile, OverflowingFieldsStaySeparate) {
