@@ -77,6 +77,8 @@ void parseBoundaryConditions(const std::vector<std::string>& lines, const std::s
             p.p2 = f.number("p2");
         }
     }
+    // at least one period: every run and the editor rely on it
+    if (read.P == 0) throw IoError(kReadError, path, "no period line");
     b = std::move(read);
 }
 

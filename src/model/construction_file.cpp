@@ -99,6 +99,8 @@ void parseConstruction(const std::vector<std::string>& lines, const std::string&
             readLayer(f, read.layerNames[layerCount], read.layers[layerCount]);
         }
     }
+    // a construction has at least one layer: every run and the editor rely on it
+    if (layerCount == 0) throw IoError(kReadError, path, "no layer line");
     read.N = layerCount;
     c = std::move(read);
 }

@@ -20,7 +20,7 @@ namespace {
 
 using reference::Case;
 
-constexpr int kRandomCases = 400;   // about 3 s in the sanitizer build
+constexpr int kRandomCases = 400;   // about 6 s in the sanitizer build
 constexpr std::uint64_t kFirstSeed = 1000;
 
 // Runs the reference over a case, to its end or to the "too much layers"
@@ -35,8 +35,11 @@ bool runReference(const Case& k, reference::State& s) {
     return false;
 }
 
-// Largest relative difference of every kind of value over all compared
-// steps, and the first disagreement of each case.
+// The test of one value against 1e-12 relative, and the largest relative
+// difference of every kind of value over all compared steps. Both sides
+// are meant to do the same operations in the same order, so any difference
+// at all shows a different reading; the tolerance only keeps the report of
+// a rounding difference apart from a broken rule.
 class Comparison {
 public:
     static constexpr double kTolerance = 1e-12;
@@ -72,7 +75,20 @@ class Lockstep {
 public:
     Lockstep(const Case& k, Comparison& cmp) : k_(k), cmp_(cmp), eng_(std::make_unique<RunState>()) {}
 
+    // Two passes, as a run makes them: the second starts afresh from the
+    // construction and keeps the verdict; only the first records history.
     std::string run() {
+        for (pass_ = 1; pass_ <= 2; ++pass_) {
+            if (!runPass()) return failure_;
+            if (stoppedAt_ > 0) return {};
+        }
+        return sameHistory() ? std::string() : failure_;
+    }
+
+    int stoppedAt() const { return stoppedAt_; }
+
+private:
+    bool runPass() {
         reference::initRunState(ref_, k_.c);
         vaprix::initRunState(*eng_, k_.c);
         int step = 0;
@@ -82,31 +98,32 @@ public:
                 reference::setPeriod(ref_, per, k_.b.NS);
                 vaprix::setPeriod(*eng_, per, k_.b.NS);
                 for (int s = 1; s <= k_.b.NS; ++s) {
-                    where_ = "step " + std::to_string(++step) + " (year " + std::to_string(y) +
-                             ", period " + std::to_string(p) + ", step " + std::to_string(s) + ")";
+                    where_ = "pass " + std::to_string(pass_) + " step " + std::to_string(++step) +
+                             " (year " + std::to_string(y) + ", period " + std::to_string(p) +
+                             ", step " + std::to_string(s) + ")";
                     reference::profileOfStep(ref_, k_.c);
                     stepProfile(*eng_);
-                    if (!sameProfile()) return failure_;
+                    if (!sameProfile()) return false;
                     const int stops = booking();
-                    if (stops < 0) return failure_;
+                    if (stops < 0) return false;
                     if (stops > 0) {
                         stoppedAt_ = step;
-                        return {};
+                        return true;
                     }
-                    recordHistory(*eng_, step);
-                    if (step <= kHistoryLength) history_.push_back({ref_.totalNetCond, ref_.totalW, ref_.totalWi});
+                    if (pass_ == 1) {
+                        recordHistory(*eng_, step);
+                        if (step <= kHistoryLength)
+                            history_.push_back({ref_.totalNetCond, ref_.totalW, ref_.totalWi});
+                    }
                     reference::updateSubLayerResistances(ref_, k_.c);
                     finishStep(*eng_);
-                    if (!sameEnd()) return failure_;
+                    if (!sameEnd()) return false;
                 }
             }
         }
-        return sameHistory() ? std::string() : failure_;
+        return true;
     }
 
-    int stoppedAt() const { return stoppedAt_; }
-
-private:
     // 1 when both stop for "too much layers" alike, 0 when neither does
     int booking() {
         int refStop = 0, engStop = 0;
@@ -232,6 +249,7 @@ private:
     std::unique_ptr<RunState> eng_;
     std::vector<Totals> history_;
     std::string where_, failure_;
+    int pass_ = 0;
     int stoppedAt_ = 0;
 };
 
@@ -270,7 +288,11 @@ TEST(PublishedWall, ReferenceGivesThePublishedProfile) {
 
 // Each named wall reaches what it was built for; the random walls together
 // reach every branch of the step rules, so that agreement on them means
-// agreement on every rule.
+// agreement on every rule. One choice is out of reach and not counted: at
+// equal air temperatures every interface has the same saturation pressure,
+// so an interface between two storing layers never condenses and never
+// dries with both neighbours wet; the side chosen for equal temperatures
+// in those two cases cannot show.
 TEST(EngineDifferential, EveryRuleBranchIsReached) {
     struct Aim {
         const char* wall;

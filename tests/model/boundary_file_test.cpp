@@ -122,6 +122,7 @@ TEST(BoundaryFile, RefusesBadNumbersAndTooManyPeriods) {
         {{"BC           March 31 5 7e9999 20 1200"}, 106, "p1"},
         {{"BC           March 31 5 700 20"}, 106, "p2 missing"},
         {many, 100, "more than 36 periods"},
+        {{"C1 only a comment", "NC 2"}, 100, "no period line"},
     };
     for (const auto& k : cases) {
         BoundaryConditions b = winter();

@@ -98,7 +98,7 @@ TEST(ConstructionFile, ACommentOfFullLengthReadsBackWhole) {
     recomputeAfterLoad(back);
     EXPECT_EQ(back.comment, c.comment);
     // a comment without its separating blank, and one longer than the field
-    parseConstruction({"C1" + std::string(60, 'x') + "yz"}, kPath, back);
+    parseConstruction({"C1" + std::string(60, 'x') + "yz", constructionLines(c)[2]}, kPath, back);
     EXPECT_EQ(back.comment, std::string(60, 'x'));
 }
 
@@ -178,6 +178,7 @@ TEST(ConstructionFile, RefusesBadNumbersAndTooManyLayers) {
         {{"LA           Brick  1 2 3 4 5 6"}, 106, "WA missing"},
         {{"BR         Outside       8,0  0.008400"}, 106, "alpha"},
         {many, 100, "more than 30 layers"},
+        {{"C1 only a comment", "BL          Inside      23.0  0.0014"}, 100, "no layer line"},
     };
     for (const auto& k : cases) {
         Construction c = brickWall();

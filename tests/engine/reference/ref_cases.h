@@ -19,21 +19,21 @@ struct Case {
     bool plainRun = false;
 };
 
-struct LayerSpec {
+struct LayerRow {
     double d, lambda, mu;
     double cp = 0, wc = NOT_GIVEN, wm = NOT_GIVEN, wa = NOT_GIVEN;
 };
 
-struct PeriodSpec {
+struct PeriodRow {
     double days, t1, phi1, t2, phi2;  // phi in %
 };
 
-inline Construction makeWall(const std::vector<LayerSpec>& layers, double alphaLeft,
+inline Construction makeWall(const std::vector<LayerRow>& layers, double alphaLeft,
                              double mdLeft, double alphaRight, double mdRight) {
     Construction c;
     c.N = static_cast<int>(layers.size());
     for (int j = 1; j <= c.N; ++j) {
-        const LayerSpec& s = layers[static_cast<std::size_t>(j - 1)];
+        const LayerRow& s = layers[static_cast<std::size_t>(j - 1)];
         Layer& L = c.layers[static_cast<std::size_t>(j)];
         L.DI = s.d;
         L.LA = s.lambda;
@@ -51,13 +51,13 @@ inline Construction makeWall(const std::vector<LayerSpec>& layers, double alphaL
     return c;
 }
 
-inline BoundaryConditions makeClimate(int years, int steps, const std::vector<PeriodSpec>& ps) {
+inline BoundaryConditions makeClimate(int years, int steps, const std::vector<PeriodRow>& ps) {
     BoundaryConditions b;
     b.NC = years;
     b.NS = steps;
     b.P = static_cast<int>(ps.size());
     for (int p = 1; p <= b.P; ++p) {
-        const PeriodSpec& s = ps[static_cast<std::size_t>(p - 1)];
+        const PeriodRow& s = ps[static_cast<std::size_t>(p - 1)];
         Period& P = b.periods[static_cast<std::size_t>(p)];
         P.D = s.days;
         P.t1 = s.t1;
@@ -81,8 +81,8 @@ inline Construction publishedWall() {
 }
 
 // a year of twelve months: cold outside in winter, warm and humid inside
-inline std::vector<PeriodSpec> monthsOfYear(double insidePhi) {
-    std::vector<PeriodSpec> m;
+inline std::vector<PeriodRow> monthsOfYear(double insidePhi) {
+    std::vector<PeriodRow> m;
     const double pi = std::atan(1.0) * 4;
     for (int k = 0; k < 12; ++k) {
         const double outside = 9 - 11 * std::cos(2 * pi * (k + 0.5) / 12);
@@ -194,6 +194,15 @@ inline std::vector<Case> namedCases() {
 
     cases.push_back(tieCase());
 
+    // 3 years of 12 months of 60 steps: 2160 steps, of which the history
+    // keeps the first 2000
+    cases.push_back({"run longer than the history",
+                     makeWall({{0.02, 0.8, 60, 1, 20, 200},
+                               {0.10, 0.04, 1},
+                               {0.0125, 0.25, 8, 1, 10, 300, 0}},
+                              25, 0.0001, 8, 0.0001),
+                     makeClimate(3, 60, monthsOfYear(65)), false});
+
     // no vapour resistance in a layer and in both surface films
     cases.push_back({"zero vapour resistances",
                      makeWall({{0.1, 0.5, 10, 1, 20, 100, 0},
@@ -236,10 +245,10 @@ private:
 // between winter and summer, sometimes with equal air temperatures.
 inline Case randomCase(std::uint64_t seed) {
     Draw r(seed);
-    std::vector<LayerSpec> layers;
+    std::vector<LayerRow> layers;
     const int n = r.chance(0.15) ? r.integer(7, 12) : r.integer(1, 6);
     for (int j = 0; j < n; ++j) {
-        LayerSpec L{r.uniform(0.005, 0.25), r.uniform(0.03, 2.5), r.uniform(1, 80)};
+        LayerRow L{r.uniform(0.005, 0.25), r.uniform(0.03, 2.5), r.uniform(1, 80)};
         if (r.chance(0.12)) L.mu = r.uniform(1000, 200000);  // a vapour barrier
         if (r.chance(0.03)) L.mu = 0;                        // no vapour resistance
         if (r.chance(0.5)) {
@@ -264,7 +273,7 @@ inline Case randomCase(std::uint64_t seed) {
     const double mdRight = film();
     Construction c = makeWall(layers, r.uniform(5, 25), mdLeft, r.uniform(5, 25), mdRight);
 
-    std::vector<PeriodSpec> periods;
+    std::vector<PeriodRow> periods;
     const int P = r.integer(1, 12);
     const bool equalAir = r.chance(0.15);
     const double phase = r.uniform(0, 6.3);
@@ -274,9 +283,10 @@ inline Case randomCase(std::uint64_t seed) {
         const double t2 = equalAir ? t1 : r.uniform(15, 24);
         double phi1 = r.uniform(40, 100), phi2 = r.uniform(25, 75);
         if (r.chance(0.1)) phi1 = 100;
+        if (r.chance(0.04)) phi1 = r.uniform(100, 106);  // a file may hold air above saturation
         const bool swap = r.chance(0.3);
-        periods.push_back(swap ? PeriodSpec{r.uniform(0.2, 31), t2, phi2, t1, phi1}
-                               : PeriodSpec{r.uniform(0.2, 31), t1, phi1, t2, phi2});
+        periods.push_back(swap ? PeriodRow{r.uniform(0.2, 31), t2, phi2, t1, phi1}
+                               : PeriodRow{r.uniform(0.2, 31), t1, phi1, t2, phi2});
     }
     Case k{"random " + std::to_string(seed), c,
            makeClimate(r.integer(1, 3), r.integer(1, 8), periods), r.chance(0.1)};

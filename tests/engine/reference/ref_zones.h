@@ -99,7 +99,9 @@ inline void moveMoisture(State& s, const Construction& c, double A, int j, int d
                 s.in[t].netCond = s.in[t].netCond + A;
             }
         } else {
-            if (capPrev == 0 || s.bounce >= 1) {
+            // the one departure from the literal rule: a blocked layer below
+            // WC keeps what arrives when that does not fill it
+            if (capPrev == 0 || s.bounce >= 1 || A < (WC - s.sub[j].w) * d) {
                 s.hit(kWetBlockedStore);
                 s.sub[j].w = s.sub[j].w + A / d;
             } else {
