@@ -66,8 +66,11 @@ void wetSubLayer(RunState& state, double A, int j, int s) {
     }
 
     // 3. Blocked by a layer that does not store: taken here, or turned back
-    // once towards a storing previous layer.
-    if (capPrev == 0 || state.bounce >= 1) {
+    // once towards a storing previous layer. A layer below its critical
+    // content keeps what arrives when that does not fill it to WC: turning
+    // the shortfall back would dry the layer the water came through, and
+    // once that runs dry the deficit is dropped, creating water from nothing.
+    if (capPrev == 0 || state.bounce >= 1 || A < (WC - sub.w) * d) {
         sub.w = sub.w + A / d;
         return;
     }

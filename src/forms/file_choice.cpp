@@ -11,11 +11,14 @@ namespace {
 
 constexpr int kGridLastLine = FileGrid::kRows;
 
-// A file the grid can offer: it has a base name to show, is not hidden, and
-// cannot be mistaken for the new-file entry, which callers know by its "*".
-bool offered(const std::string& fileName) {
+// A file the grid can offer: it has a base name to show, is not hidden,
+// cannot be mistaken for the new-file entry, which callers know by its "*",
+// and opens as directory text + name, where the editors will read it (an
+// unreadable file, or a directory text without its separator, would
+// otherwise offer a file whose reading ends the program).
+bool offered(const Settings& settings, const std::string& fileName) {
     if (fileName.empty() || fileName.front() == '.' || fileName.front() == '*') return false;
-    return !baseNameOf(fileName).empty();
+    return !baseNameOf(fileName).empty() && fileExists(settings, fileName);
 }
 
 // A name to save under is a plain name in the kind's directory, and one the
@@ -90,7 +93,7 @@ void listProjectFiles(const Settings& settings, FileKind kind, FileGrid& grid) {
     int next = 0;
     for (const std::string& found : listFiles(directory, ext)) {
         if (next == FileGrid::kCells - 1) break;   // the last cell is for the new-file entry
-        if (!offered(found)) continue;
+        if (!offered(settings, found)) continue;
         grid.texts[next] = baseNameOf(found).substr(0, FileGrid::kCellWidth);
         grid.names[next] = found;
         ++next;

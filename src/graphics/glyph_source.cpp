@@ -1,5 +1,6 @@
 #include "graphics/glyph_source.h"
 #include <array>
+#include <cctype>
 #include <cstdlib>
 
 namespace vaprix {
@@ -17,11 +18,12 @@ int codeOf(const std::string& header, std::size_t line) {
     // "= HH ..." : two hex digits after "= "
     if (header.size() < 4 || header[1] != ' ') fault(line, "a glyph starts with \"= HH\"");
     const std::string hex = header.substr(2, 2);
-    char* end = nullptr;
-    const long code = std::strtol(hex.c_str(), &end, 16);
-    if (end != hex.c_str() + 2 || (header.size() > 4 && header[4] != ' '))
+    // strtol alone would take a sign or a leading blank: "-1" is no code
+    const bool digits = std::isxdigit(static_cast<unsigned char>(hex[0])) &&
+                        std::isxdigit(static_cast<unsigned char>(hex[1]));
+    if (!digits || (header.size() > 4 && header[4] != ' '))
         fault(line, "\"" + hex + "\" is not a two-digit hex code");
-    return static_cast<int>(code);
+    return static_cast<int>(std::strtol(hex.c_str(), nullptr, 16));
 }
 
 std::uint8_t rowOf(const std::string& text, std::size_t line) {

@@ -5,19 +5,25 @@
 #include "platform/io_error.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vaprix {
 namespace {
 
 std::string wholeField(int n) { return rightAligned(std::to_string(n), 3); }
 
+// an infinite or undefined value is stored as not given, so the file reads back
+std::string periodField(double x, int width, int decimals) {
+    return formatFixed(std::isfinite(x) ? x : NOT_GIVEN, width, decimals);
+}
+
 std::string periodLine(const Period& p) {
     std::string line = "BC " + rightAligned(p.name.substr(0, kNameLength), kNameLength);
-    line += formatFixed(p.D, 10, 4);
-    appendField(line, formatFixed(p.t1, 8, 1));
-    appendField(line, formatFixed(p.p1, 8, 0));
-    appendField(line, formatFixed(p.t2, 8, 1));
-    appendField(line, formatFixed(p.p2, 8, 0));
+    line += periodField(p.D, 10, 4);
+    appendField(line, periodField(p.t1, 8, 1));
+    appendField(line, periodField(p.p1, 8, 0));
+    appendField(line, periodField(p.t2, 8, 1));
+    appendField(line, periodField(p.p2, 8, 0));
     return line;
 }
 
@@ -54,7 +60,7 @@ void parseBoundaryConditions(const std::vector<std::string>& lines, const std::s
         LineFields f(lines[i], path, lineNumber);
         std::string key = f.key();
         if (key == "C1") {
-            read.comment = f.restAfterKey(kCommentLength);
+            read.comment = f.comment(kCommentLength);
         } else if (key == "NC") {
             read.NC = countAtLeastOne(f, "NC", path, lineNumber);
         } else if (key == "NS") {
@@ -71,6 +77,8 @@ void parseBoundaryConditions(const std::vector<std::string>& lines, const std::s
             p.p2 = f.number("p2");
         }
     }
+    // at least one period: every run and the editor rely on it
+    if (read.P == 0) throw IoError(kReadError, path, "no period line");
     b = std::move(read);
 }
 

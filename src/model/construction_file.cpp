@@ -5,20 +5,25 @@
 #include "platform/io_error.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vaprix {
 namespace {
 
 // Not given is stored as the number -1000 in every field; the number writer
 // would give "-", which does not read back. The moisture fields use 6 columns
-// for it, and so does CP, whose own two would run it into the mu field.
+// for it, and so does CP, whose own two would run it into the mu field. An
+// infinite or undefined value (derived from a zero divisor) is stored as not
+// given too: written as "Inf" it would make the file unreadable.
+bool storedAsNotGiven(double x) { return x == NOT_GIVEN || !std::isfinite(x); }
+
 std::string valueField(double x, int width, int decimals) {
-    if (x == NOT_GIVEN) return rightAligned("-1000", std::max(width, 6));
+    if (storedAsNotGiven(x)) return rightAligned("-1000", std::max(width, 6));
     return formatNumber(x, width, decimals);
 }
 
 std::string moistureField(double x) {
-    if (x == NOT_GIVEN) return rightAligned("-1000", 6);
+    if (storedAsNotGiven(x)) return rightAligned("-1000", 6);
     return formatNumber(x, 8, 1);
 }
 
@@ -82,7 +87,7 @@ void parseConstruction(const std::vector<std::string>& lines, const std::string&
         LineFields f(lines[i], path, static_cast<int>(i + 1));
         std::string key = f.key();
         if (key == "C1") {
-            read.comment = f.restAfterKey(kCommentLength);
+            read.comment = f.comment(kCommentLength);
         } else if (key == "BL") {
             readSurface(f, read.left);
         } else if (key == "BR") {
@@ -94,6 +99,8 @@ void parseConstruction(const std::vector<std::string>& lines, const std::string&
             readLayer(f, read.layerNames[layerCount], read.layers[layerCount]);
         }
     }
+    // a construction has at least one layer: every run and the editor rely on it
+    if (layerCount == 0) throw IoError(kReadError, path, "no layer line");
     read.N = layerCount;
     c = std::move(read);
 }

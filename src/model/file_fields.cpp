@@ -26,9 +26,10 @@ std::string shown(const std::string& text) {
 LineFields::LineFields(std::string_view line, const std::string& path, int lineNumber)
     : line_(line), path_(path), lineNumber_(lineNumber) {}
 
-std::string LineFields::restAfterKey(std::size_t maxLength) const {
-    if (line_.size() <= 2) return {};
-    return std::string(line_.substr(2, maxLength));
+std::string LineFields::comment(std::size_t maxLength) const {
+    std::size_t start = line_.size() > 2 && line_[2] == ' ' ? 3 : 2;
+    if (line_.size() <= start) return {};
+    return std::string(line_.substr(start, maxLength));
 }
 
 std::string LineFields::name() {

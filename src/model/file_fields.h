@@ -25,8 +25,10 @@ class LineFields {
 public:
     LineFields(std::string_view line, const std::string& path, int lineNumber);
     std::string key() const { return std::string(line_.substr(0, 2)); }
-    // The rest of the line after the key, at most maxLength characters.
-    std::string restAfterKey(std::size_t maxLength) const;
+    // The comment after the key, at most maxLength characters. The blank
+    // that separates it from the key does not count, so that a comment of
+    // full length written after "C1 " reads back whole.
+    std::string comment(std::size_t maxLength) const;
     // Skips the separator after the key and takes the next 15 characters
     // (fewer at the end of the line) as they stand.
     std::string name();

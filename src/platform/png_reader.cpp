@@ -9,7 +9,9 @@ namespace vaprix {
 namespace {
 constexpr int kLargestSide = 1 << 14;
 
-// As in the writer: the frame with setjmp holds only plain data.
+// As in the writer: the frame with setjmp holds only plain data. The row
+// buffer is set after setjmp, so it is volatile: a jump out of reading a
+// damaged row must still see it to free it.
 bool readGrey(std::FILE* file, MonoPicture& picture, char* why, std::size_t whySize) {
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) {
@@ -17,7 +19,7 @@ bool readGrey(std::FILE* file, MonoPicture& picture, char* why, std::size_t whyS
         return false;
     }
     png_infop info = png_create_info_struct(png);
-    png_bytep row = nullptr;
+    png_bytep volatile row = nullptr;
     if (!info || setjmp(png_jmpbuf(png))) {
         png_free(png, row);
         png_destroy_read_struct(&png, &info, nullptr);

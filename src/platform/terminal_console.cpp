@@ -60,7 +60,7 @@ std::string capability(const char* name) {
 
 std::string terminalSizeMessage(int columns, int lines) {
     char text[160];
-    std::snprintf(text, sizeof text, "VAPRIX needs a terminal of %d x %d; this one has %d x %d.",
+    std::snprintf(text, sizeof text, "This program needs a terminal of %d x %d; this one has %d x %d.",
                   kScreenColumns, kScreenLines, columns, lines);
     return text;
 }

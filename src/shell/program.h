@@ -4,6 +4,7 @@
 // the report channel, the field tables and the project data. A test builds a fresh program in one line:
 //     VirtualConsole con; Program program(con);
 #include "forms/field_tables.h"
+#include "model/material_catalogue.h"
 #include "model/project.h"
 #include "platform/console.h"
 #include "platform/printer_port.h"
@@ -37,6 +38,7 @@ struct Program {
     ReportChannel reportChannel;                // on the screen except while printing
     FieldTables fieldTables;
     Project project;
+    MaterialCatalogue catalogue;                // interactive mode only
 
     bool quit = false;
     std::string userLine;

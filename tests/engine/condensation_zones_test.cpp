@@ -105,6 +105,18 @@ TEST(PlaceCondensate, PassesOnTurnsBackOnceThenStoresBeyondWC) {
     }
 }
 
+TEST(PlaceCondensate, ABlockedLayerBelowWCKeepsWhatArrives) {
+    // Layer 3 holds 0.5 kg/m2 below its critical content; 0.1 kg/m2 arrive
+    // through layer 2 (which holds 0.1). Turning the shortfall of 0.4 back
+    // would empty layer 2 and drop the rest: 0.3 kg/m2 from nothing.
+    RunState s = stateOf({plain(), storing(0.1, 10, 1), storing(0.1, 10, 5), plain()});
+    s.interfaces[2].netCond = 0.1;
+    placeCondensate(s);
+    expectParts(s, {{1, 0.1, 0}, {2, 0.1, 1}, {3, 0.1, 6}, {4, 0.1, 0}}, "kept in layer 3");
+    EXPECT_NEAR(s.totalW, 0.1 + 0.5 + 0.1, 1e-12);
+    EXPECT_EQ(s.droppedInLayers, 0);
+}
+
 TEST(PlaceCondensate, PendingEvaporationOnTheFarFaceTakesThePassedWater) {
     RunState s = stateOf({plain(), storing(), storing(), plain()});
     s.interfaces[2].netCond = 1.2;    // 1 kg/m2 fills layer 2, 0.2 go on

@@ -3,6 +3,7 @@
 #include "support/temp_dir.h"
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 namespace vaprix::test {
 namespace {
@@ -172,6 +173,22 @@ TEST_F(FileTest, MissingDirectoryGivesAnEmptyGrid) {
     script(console, "{Enter}");
     EXPECT_EQ(pick("F001.WAL"), kNew);
     EXPECT_EQ(grid.filledCount(), 1);
+}
+
+// Only files that open where the editors read them (directory text + name)
+// are offered: choosing one must never end the program on a failed read.
+TEST_F(FileTest, FilesThatCannotBeOpenedAreNotOffered) {
+    makeFiles(2);
+    settings.D4 = "walls";   // no separator: the files' paths would be wallsF001.WAL
+    script(console, "{Enter}");
+    EXPECT_EQ(pick("F001.WAL"), kNew);
+    EXPECT_EQ(grid.filledCount(), 1);
+    settings.D4 = "walls/";
+    if (geteuid() == 0) return;   // permissions do not bind root
+    fs::permissions("walls/F001.WAL", fs::perms::none);
+    listProjectFiles(settings, FileKind::Construction, grid);
+    EXPECT_EQ(grid.filledCount(), 1);
+    EXPECT_EQ(grid.text(1, 1), "F002");
 }
 
 TEST_F(FileTest, OnlyOrdinaryFilesOfTheKindAreOffered) {

@@ -4,6 +4,7 @@
 #include "graphics/graphics_devices.h"
 #include "graphics_fixture.h"
 #include "platform/png_reader.h"
+#include "platform/png_writer.h"
 #include "platform/virtual_console.h"
 #include "shell/settings.h"
 #include "support/temp_dir.h"
@@ -91,6 +92,23 @@ TEST_F(PictureTest, FrameDiagonalDashesAndTextAreWhereTheyWereDrawn) {
     expectText(centred, 320 - 4 * static_cast<int>(centred.size()), 134);
     const std::string right = "Gr\x94\xE1" "e {x|y} @ ~ 100%";
     expectText(right, 600 - 8 * static_cast<int>(right.size()), 44);
+}
+
+} // namespace
+
+namespace {
+
+// A diagram file cut short is reported as unreadable, and reading it leaves
+// nothing behind.
+TEST(PngReadBack, TruncatedFileIsNotReadable) {
+    TempDir dir;
+    const ScreenImage image = ScreenSurface(640, 200, ScreenSurface::Layout::Rows).image();
+    ASSERT_EQ(writeMonoPng("cut.png", image.width, image.height, image.rows), "");
+    std::filesystem::resize_file("cut.png", std::filesystem::file_size("cut.png") / 2);
+    MonoPicture picture;
+    std::string why;
+    EXPECT_FALSE(readMonoPng("cut.png", picture, why));
+    EXPECT_EQ(why, "not a readable PNG file");
 }
 
 } // namespace

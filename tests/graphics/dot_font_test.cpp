@@ -44,6 +44,8 @@ TEST(GlyphSource, FaultsNameTheirLine) {
     struct Case { std::vector<std::string> lines; const char* message; };
     const std::vector<Case> cases = {
         {{"= 4G", row, row, row, row, row, row, row, row}, "line 1: \"4G\" is not a two-digit hex code"},
+        {{"= -1", row, row, row, row, row, row, row, row}, "line 1: \"-1\" is not a two-digit hex code"},
+        {{"=  7", row, row, row, row, row, row, row, row}, "line 1: \" 7\" is not a two-digit hex code"},
         {{"A", row}, "line 1: a glyph starts with \"= HH\""},
         {{"= 41", row, row, "...#...", row, row, row, row, row}, "line 4: a glyph row has eight pixels"},
         {{"= 41", row, row, row, "...x....", row, row, row, row}, "line 5: a pixel is \".\" or \"#\""},

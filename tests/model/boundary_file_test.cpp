@@ -5,6 +5,8 @@
 #include "platform/io_error.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 namespace vaprix {
 namespace {
@@ -49,6 +51,17 @@ TEST(BoundaryFile, NotGivenAndWideValuesStayReadable) {
     EXPECT_EQ(back.periods[1].p2, 123456789);
 }
 
+TEST(BoundaryFile, InfiniteOrUndefinedValuesAreStoredAsNotGiven) {
+    BoundaryConditions b = winter();
+    b.periods[1].p1 = std::numeric_limits<double>::infinity();
+    b.periods[2].t2 = std::nan("");
+    BoundaryConditions back;
+    parseBoundaryConditions(boundaryLines(b), kPath, back);
+    EXPECT_EQ(back.periods[1].p1, NOT_GIVEN);
+    EXPECT_EQ(back.periods[2].t2, NOT_GIVEN);
+    EXPECT_EQ(back.periods[1].t2, 20);
+}
+
 TEST(BoundaryFile, RoundTripsRoundedToTheFieldDecimals) {
     BoundaryConditions back;
     newBoundaryConditions(back);
@@ -64,6 +77,16 @@ TEST(BoundaryFile, RoundTripsRoundedToTheFieldDecimals) {
     EXPECT_EQ(back.periods[2].p1, 560);
     EXPECT_EQ(back.periods[2].p2, 1300);
     EXPECT_DOUBLE_EQ(back.periods[1].phi1, 100 * 560 / saturationPressure(2));
+}
+
+TEST(BoundaryFile, ACommentOfFullLengthReadsBackWhole) {
+    // the climate generator cuts its comment to exactly this length
+    BoundaryConditions b = winter();
+    b.comment = std::string(59, 'c') + "!";
+    BoundaryConditions back;
+    parseBoundaryConditions(boundaryLines(b), kPath, back);
+    recomputeHumidityAfterLoad(back);
+    EXPECT_EQ(back.comment, b.comment);
 }
 
 TEST(BoundaryFile, WithoutAnNcLineTheConditionsRunOneYear) {
@@ -99,6 +122,7 @@ TEST(BoundaryFile, RefusesBadNumbersAndTooManyPeriods) {
         {{"BC           March 31 5 7e9999 20 1200"}, 106, "p1"},
         {{"BC           March 31 5 700 20"}, 106, "p2 missing"},
         {many, 100, "more than 36 periods"},
+        {{"C1 only a comment", "NC 2"}, 100, "no period line"},
     };
     for (const auto& k : cases) {
         BoundaryConditions b = winter();

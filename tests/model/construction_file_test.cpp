@@ -5,6 +5,8 @@
 #include "shell/messages.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
+#include <limits>
 
 namespace vaprix {
 namespace {
@@ -88,6 +90,18 @@ TEST(ConstructionFile, RoundTripsEnteredValuesAndRecomputesTheRest) {
     EXPECT_DOUBLE_EQ(back.RT, 1.0 / 23 + 0.2 / 0.9 + 5e-5 / 0.04 + 1.0 / 8);
 }
 
+TEST(ConstructionFile, ACommentOfFullLengthReadsBackWhole) {
+    Construction c = brickWall();
+    c.comment = std::string(59, 'c') + "!";
+    Construction back = brickWall();
+    parseConstruction(constructionLines(c), kPath, back);
+    recomputeAfterLoad(back);
+    EXPECT_EQ(back.comment, c.comment);
+    // a comment without its separating blank, and one longer than the field
+    parseConstruction({"C1" + std::string(60, 'x') + "yz", constructionLines(c)[2]}, kPath, back);
+    EXPECT_EQ(back.comment, std::string(60, 'x'));
+}
+
 TEST(ConstructionFile, NotGivenValuesReadBack) {
     Construction c;
     newConstruction(c, messages());   // layer 1: every value not given
@@ -100,6 +114,21 @@ TEST(ConstructionFile, NotGivenValuesReadBack) {
     EXPECT_EQ(back.layers[1].DI, NOT_GIVEN);
     EXPECT_EQ(back.layers[1].CP, NOT_GIVEN);
     EXPECT_EQ(back.layers[1].WA, NOT_GIVEN);
+}
+
+TEST(ConstructionFile, InfiniteOrUndefinedValuesAreStoredAsNotGiven) {
+    Construction c = brickWall();
+    c.layers[1].MU = std::numeric_limits<double>::infinity();   // mu*d over a zero thickness
+    c.layers[1].LA = std::nan("");
+    c.left.alpha = -std::numeric_limits<double>::infinity();
+    c.layers[1].WM = std::numeric_limits<double>::infinity();
+    Construction back;
+    parseConstruction(constructionLines(c), kPath, back);
+    EXPECT_EQ(back.layers[1].MU, NOT_GIVEN);
+    EXPECT_EQ(back.layers[1].LA, NOT_GIVEN);
+    EXPECT_EQ(back.left.alpha, NOT_GIVEN);
+    EXPECT_EQ(back.layers[1].WM, NOT_GIVEN);
+    EXPECT_EQ(back.layers[1].DI, 0.2);
 }
 
 TEST(ConstructionFile, OverflowingFieldsStaySeparate) {
@@ -149,6 +178,7 @@ TEST(ConstructionFile, RefusesBadNumbersAndTooManyLayers) {
         {{"LA           Brick  1 2 3 4 5 6"}, 106, "WA missing"},
         {{"BR         Outside       8,0  0.008400"}, 106, "alpha"},
         {many, 100, "more than 30 layers"},
+        {{"C1 only a comment", "BL          Inside      23.0  0.0014"}, 100, "no layer line"},
     };
     for (const auto& k : cases) {
         Construction c = brickWall();

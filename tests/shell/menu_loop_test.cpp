@@ -1,3 +1,4 @@
+#include "platform/io_error.h"
 #include "platform/virtual_console.h"
 #include "shell/menu_loop.h"
 #include "shell/program.h"
@@ -5,6 +6,7 @@
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <fstream>
 
 using namespace vaprix;
@@ -13,6 +15,16 @@ namespace {
 
 void writeFile(const std::string& name, const std::string& bytes) {
     std::ofstream(name, std::ios::binary) << bytes;
+}
+
+// The demo project's three files in the current folder, the construction
+// under the given base name.
+void putProjectFiles(const std::string& constructionBase = "VAPRWORK") {
+    namespace fs = std::filesystem;
+    fs::path demo = test::TempDir::source("examples/demo");
+    fs::copy_file(demo / "VAPRWORK.WAL", constructionBase + ".WAL");
+    fs::copy_file(demo / "VAPRWORK.BOC", "VAPRWORK.BOC");
+    fs::copy_file(demo / "VAPRWORK.PRT", "VAPRWORK.PRT");
 }
 
 // How often the title screen was drawn since the last call.
@@ -30,6 +42,7 @@ struct Started {
     Program program{con, {}, makePrinterPort("printer.out")};
     explicit Started(const std::string& parameters = "AD 3\r\nPR 6\r\nSI 423\r\nPI   7\r\n") {
         writeFile("VAPRWORK.PRM", parameters);
+        putProjectFiles();
         startUp(program);
     }
 };
@@ -137,6 +150,7 @@ TEST(MainLoop, BlankLabelsOnlyDisableWhenTheyAreBlank) {
     std::string lines;
     for (int n = 1; n <= 200; ++n) lines += (n == 149 ? "Spare" : n == 152 ? std::string(28, ' ') : "") + std::string("\r\n");
     writeFile("vaprmess.txt", lines);
+    putProjectFiles();
     VirtualConsole con;
     Program program(con, {}, makePrinterPort("printer.out"));
     startUp(program);
@@ -173,11 +187,28 @@ TEST(StartUp, MoreNotesThanFreeLinesAreCountedNotDropped) {
 
 TEST(BatchRun, ArgumentsSkipTheMenu) {
     test::TempDir dir;
+    putProjectFiles("WALL1");
     VirtualConsole con;
     Program program(con, {"WALL1"}, makePrinterPort("printer.out"));
     EXPECT_EQ(runProgram(program), 0);
     EXPECT_TRUE(program.settings.BatchMode);
     EXPECT_EQ(program.settings.constructionFile, "WALL1.WAL");
+    EXPECT_EQ(program.project.construction.fileName, "WALL1.WAL");
+    EXPECT_EQ(program.project.construction.N, 4) << "the file was loaded";
     EXPECT_EQ(program.settings.boundaryFile, "VAPRWORK.BOC");
     EXPECT_EQ(con.line(2), std::string(80, ' '));    // no title screen
+}
+
+TEST(StartUp, AMissingProjectFileIsTheFatalFileError) {
+    test::TempDir dir;
+    putProjectFiles();
+    VirtualConsole con;
+    Program program(con, {"NONE"}, makePrinterPort("printer.out"));
+    try {
+        runProgram(program);
+        FAIL() << "started without NONE.WAL";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.code(), 2);
+        EXPECT_NE(std::string(e.what()).find("NONE.WAL"), std::string::npos) << e.what();
+    }
 }

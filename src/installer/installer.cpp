@@ -1,0 +1,42 @@
+#include "installer/installer.h"
+#include "installer/directory_dialogue.h"
+#include "installer/installer_keys.h"
+#include "installer/value_dialogue.h"
+#include "platform/files.h"
+#include "platform/io_error.h"
+
+namespace vaprix::installer {
+
+WriteOutcome runInstaller(Console& console, const InstallerFiles& files) {
+    // 1. read the parameter file
+    InstallParameters p = readParameterFile(files.readFrom);
+    // 2. dialogues 1 to 5
+    for (const ValueDialogue& dialogue : valueDialogues()) runValueDialogue(console, dialogue, p);
+    // 3. dialogues 6 to 9
+    for (int k = 1; k <= kDirectoryCount; ++k) runDirectoryDialogue(console, k, p);
+    // 4. write the parameter file
+    WriteOutcome outcome = writeParameterFile(console, p, files.writeTo);
+    console.flush();
+    return outcome;
+}
+
+InstallerEnd runInstallerProgram(Console& console, const InstallerFiles& files) {
+    try {
+        switch (runInstaller(console, files)) {
+        case WriteOutcome::Written: return {0, {}};
+        case WriteOutcome::CannotCreate: return {kStatusNotWritten, kCannotCreateText};
+        case WriteOutcome::WriteFailed: return {kStatusNotWritten, kWriteFailedText};
+        }
+    } catch (const InstallationStopped&) {
+        return {kStatusStopped, {}};
+    } catch (const IoError& e) {
+        return {e.code(), "Runtime error " + std::to_string(e.code()) + ": " + e.what()};
+    }
+    return {kStatusNotWritten, {}};
+}
+
+InstallerFiles defaultInstallerFiles() {
+    return {findProgramFile(kParameterFileName), resolvePath(kParameterFileName)};
+}
+
+} // namespace vaprix::installer

@@ -1,0 +1,35 @@
+#pragma once
+// The installer from start to end: read the parameter file, the five value
+// dialogues, the four directory dialogues, write the parameter file.
+#include "installer/parameter_file.h"
+#include "platform/console.h"
+#include <string>
+
+namespace vaprix::installer {
+
+struct InstallerFiles {
+    std::string readFrom;   // the parameter file the values start from
+    std::string writeTo;    // where the new one goes
+};
+
+// Throws IoError when the parameter file cannot be read, and
+// InstallationStopped on Ctrl+C; in both cases nothing has been written.
+WriteOutcome runInstaller(Console& console, const InstallerFiles& files);
+
+// How the program ends: its exit status, and a line to show again once the
+// terminal is given back (the screen it was written on goes with it).
+struct InstallerEnd {
+    int status;            // 0 written, 1 not written, 130 Ctrl+C, else the I/O error number
+    std::string message;
+};
+inline constexpr int kStatusNotWritten = 1;
+inline constexpr int kStatusStopped = 130;   // as a shell reports an interrupted program
+
+// runInstaller with every way out turned into an InstallerEnd.
+InstallerEnd runInstallerProgram(Console& console, const InstallerFiles& files);
+
+// The parameter file of the current directory, or the delivered one when the
+// current directory has none; the new file goes to the current directory.
+InstallerFiles defaultInstallerFiles();
+
+} // namespace vaprix::installer

@@ -1,0 +1,115 @@
+#include "installer/value_dialogue.h"
+#include "installer/installer_keys.h"
+#include "installer/installer_text.h"
+#include <cctype>
+
+namespace vaprix::installer {
+
+namespace {
+
+constexpr std::size_t kUsedCharacters = 8;   // of an input line
+constexpr int kLongestInput = kScreenColumns - 1;
+
+// The whole text as a whole number with an optional sign; blanks may follow
+// it (they cannot be seen on the screen).
+bool parseWholeNumber(const std::string& text, int& value) {
+    std::string t = trimRight(text);
+    std::size_t p = 0;
+    bool negative = false;
+    if (p < t.size() && (t[p] == '-' || t[p] == '+')) negative = t[p++] == '-';
+    if (p == t.size()) return false;
+    long n = 0;
+    for (; p < t.size(); ++p) {
+        if (!std::isdigit(static_cast<unsigned char>(t[p]))) return false;
+        n = n * 10 + (t[p] - '0');   // at most 8 characters: no overflow
+    }
+    value = static_cast<int>(negative ? -n : n);
+    return true;
+}
+
+} // namespace
+
+const std::array<ValueDialogue, 5>& valueDialogues() {
+    static const std::array<ValueDialogue, 5> dialogues{{
+        {&InstallParameters::AD, "  1. in order to be compatible with the graphical adapter installed", 2,
+         {"  Enter 1 for Color Graphics Adapter/ IBM                    (640 x 200 pixels)",
+          "        2 for Color Graphics Adapter/ HPVectra               (640 x 400 pixels)",
+          "        3 for Color Graphics Adapter/ AT&T, Olivetti, Compaq (640 x 400 pixels)",
+          "        4 for Hercules Graphics adapter                      (720 x 348 pixels)"},
+         1, 4},
+        {&InstallParameters::PR, "  2. in order to be compatible with the printer connected", 2,
+         {"  Enter 1 for HP ThinkJet (Alternate mode / switch 5 is up)",
+          "        2 for Epson Rx-100+, Olivetti DM5060, Citizen LSP-10",
+          "        3 for Brother 2024L, Nec Pinwriter P2",
+          "        4 for IBM Proprinter, Epson Fx-80",
+          "        5 for Microline 84",
+          "        6 for HP LaserJet",
+          "        7 for HP ThinkJet (HP mode / switch 5 is down)",
+          "        8 for Canon LBP-**"},
+         1, 8},
+        {&InstallParameters::FF, "  3. in order to allow automatic formfeeds after print-outs", 2,
+         {"  Enter  0 (no automatic formfeeds)  or  1 (automatic formfeeds)"},
+         0, 1},
+        {&InstallParameters::SI, "  4. in order to set the default screen report index", 4,
+         {"  Enter value of the default screen report index"},
+         0, 511},
+        {&InstallParameters::PI, "  5. in order to set the default printer report index", 4,
+         {"  Enter value of the default printer report index"},
+         0, 1023},
+    }};
+    return dialogues;
+}
+
+std::string readInputLine(Console& console) {
+    std::string line;
+    for (;;) {
+        int key = readInstallerKey(console);
+        if (key == 0) {
+            console.readKey();   // the scan code of an extended key: no use here
+        } else if (key == kKeyEnter) {
+            console.write("\n");
+            return line;
+        } else if (key == kKeyBackspace) {
+            if (line.empty()) continue;
+            line.pop_back();
+            int column = console.whereX() - 1, screenLine = console.whereY();
+            console.gotoXY(column, screenLine);
+            console.write(" ");
+            console.gotoXY(column, screenLine);
+        } else if (key >= ' ' && key != 127 && static_cast<int>(line.size()) < kLongestInput) {
+            line.push_back(static_cast<char>(key));
+            console.write(std::string(1, static_cast<char>(key)));
+        }
+    }
+}
+
+void readValue(Console& console, int& value, int lo, int hi) {
+    for (;;) {
+        std::string text = readInputLine(console).substr(0, kUsedCharacters);
+        int candidate = value;
+        // blanks only count as an empty line
+        std::string given = trimLeft(text);
+        if (!given.empty() && !parseWholeNumber(given, candidate)) {
+            console.writeLine(kValueRequestedText);
+            continue;
+        }
+        if (candidate < lo || candidate > hi) {
+            console.writeLine("The value has to be between " + rightAligned(lo, 4) + " and " + rightAligned(hi, 4));
+            continue;
+        }
+        value = candidate;
+        return;
+    }
+}
+
+void runValueDialogue(Console& console, const ValueDialogue& dialogue, InstallParameters& p) {
+    int& value = p.*dialogue.item;
+    console.clearScreen();
+    console.writeLine(kInstallerHeadline);
+    console.writeLine(dialogue.title);
+    console.writeLine("  Current value is " + rightAligned(value, dialogue.width));
+    for (const char* option : dialogue.options) console.writeLine(option);
+    readValue(console, value, dialogue.lo, dialogue.hi);
+}
+
+} // namespace vaprix::installer

@@ -1,0 +1,117 @@
+#include "installer/directory_editor.h"
+#include "installer/installer_keys.h"
+#include "platform/virtual_console.h"
+#include <gtest/gtest.h>
+
+using namespace vaprix;
+using namespace vaprix::installer;
+
+namespace {
+
+// Keys written as text: '<' Left, '>' Right, '^' Home, '$' End, '~' Ins,
+// '#' Del, '!' F1, '\b' Backspace; every other character is typed as it is.
+void script(VirtualConsole& con, const std::string& keys) {
+    for (char k : keys) {
+        switch (k) {
+        case '<': con.extended(scan::Left); break;
+        case '>': con.extended(scan::Right); break;
+        case '^': con.extended(scan::Home); break;
+        case '$': con.extended(scan::End); break;
+        case '~': con.extended(scan::Ins); break;
+        case '#': con.extended(scan::Del); break;
+        case '!': con.functionKey(1); break;
+        default: con.key(static_cast<unsigned char>(k));
+        }
+    }
+}
+
+// The editor's cursor column once the keys before Enter have been handled.
+int cursorBeforeEnter(const std::string& start, const std::string& keys) {
+    VirtualConsole con;
+    script(con, keys);
+    con.key(kKeyCtrlC);   // stops the editor where it stands
+    std::string text = start;
+    EXPECT_THROW(editDirectory(con, text), InstallationStopped);
+    EXPECT_EQ(con.screen().cursorLine(), kDirectoryLine);
+    return con.whereX();
+}
+
+} // namespace
+
+TEST(InstallerDirectoryEditor, KeysAndTheTextTheyLeave) {
+    const std::string a64(64, 'a');
+    struct Case {
+        std::string start, keys, result;
+    };
+    const Case cases[] = {
+        {"", "~AB", "AB"},                    // insert mode at column 1 of an empty text
+        {"", "AB", "AB"},
+        {"XYZ", "Q", "QYZ"},                  // overwrite mode on entry
+        {"XYZ", ">~Q", "XQYZ"},
+        {"XYZ", ">~Q~R", "XQRZ"},             // back to overwrite
+        {"XYZ", "$Q", "XYZQ"},                // End: after the last character
+        {"XYZ", ">>>>>>Q", "XYZQ"},           // past the end a character joins the end
+        {"XYZ", "#", "YZ"},                   // Del under the cursor
+        {"XYZ", "$#", "XYZ"},
+        {"XYZ", "\b", "XYZ"},                 // Backspace at column 1 does nothing
+        {"XYZ", "$\b\b", "X"},
+        {"XYZ", ">>\bQ", "XQ"},               // Backspace takes Y, Q overwrites Z
+        {"XYZ", "<<<^Q", "QYZ"},              // Left stops at column 1, Home
+        {"AB", "$  ", "AB"},                  // trailing blanks go on Enter
+        {"  AB", "", "  AB"},                 // leading blanks stay
+        {"AB", "$\x01\x1b\x0a!Q", "ABQ"},     // control characters and F1 are ignored
+        {a64, "Q", a64},                      // a full text takes no character
+        {a64, "~Q", a64},
+        {a64 + "/", "", a64},                 // a longer text is edited as its first 64
+        {"", std::string(70, 'b'), std::string(64, 'b')},
+        {"/usr/l/", "$<~ocal", "/usr/local/"},
+        {"d\x84t", "$/", "d\x84t/"},          // code page 437 letters are characters
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("start '" + c.start + "' keys '" + c.keys + "'");
+        VirtualConsole con;
+        script(con, c.keys + "\r");
+        std::string text = c.start;
+        editDirectory(con, text);
+        EXPECT_EQ(text, c.result);
+        EXPECT_EQ(con.keysLeft(), 0u);
+        // the line shows the text as it was when Enter came (before the cut of blanks)
+        EXPECT_EQ(con.text(1, kDirectoryLine, static_cast<int>(c.result.size())), c.result);
+    }
+}
+
+TEST(InstallerDirectoryEditor, CursorColumns) {
+    const std::string a64(64, 'a');
+    EXPECT_EQ(cursorBeforeEnter("XYZ", ""), 1);                        // at column 1 on entry
+    EXPECT_EQ(cursorBeforeEnter("XYZ", "$"), 4);
+    EXPECT_EQ(cursorBeforeEnter(a64, "$"), 64);                        // End of a full text
+    EXPECT_EQ(cursorBeforeEnter("", std::string(70, '>')), 64);        // Right stops at 64
+    EXPECT_EQ(cursorBeforeEnter("", std::string(63, 'b')), 64);
+    EXPECT_EQ(cursorBeforeEnter("", std::string(64, 'b')), 64);        // the 64th character
+    EXPECT_EQ(cursorBeforeEnter(std::string(63, 'a'), "~Q"), 64);      // insert that fills it
+    EXPECT_EQ(cursorBeforeEnter("XYZ", ">>\b"), 2);
+    EXPECT_EQ(cursorBeforeEnter("XYZ", ">#"), 2);                      // Del keeps the cursor
+    EXPECT_EQ(cursorBeforeEnter("XYZ", ">>>>>>Q"), 5);                 // after a character added at the end
+    EXPECT_EQ(cursorBeforeEnter("XYZ", ">>>>>>~Q"), 5);
+}
+
+TEST(InstallerDirectoryEditor, RedrawAfterDeletingClearsTheOldEnd) {
+    VirtualConsole con;
+    con.gotoXY(1, kDirectoryLine);
+    con.write(std::string(70, '.'));   // what a previous screen left there
+    script(con, "##\r");
+    std::string text = "ABCDE";
+    editDirectory(con, text);
+    EXPECT_EQ(text, "CDE");
+    EXPECT_EQ(con.text(1, kDirectoryLine, 70), "CDE" + std::string(61, ' ') + "......");
+}
+
+TEST(InstallerDirectoryEditor, InsertModeLastsOneEditOnly) {
+    VirtualConsole con;
+    script(con, "~A\rB\r");
+    std::string text = "XY";
+    editDirectory(con, text);
+    EXPECT_EQ(text, "AXY");
+    editDirectory(con, text);
+    EXPECT_EQ(text, "BXY");
+}
