@@ -26,10 +26,12 @@ void runDirectoryDialogue(Console& console, int k, InstallParameters& p) {
     console.writeLine(kInstallerHeadline);
     console.writeLine(" " + rightAligned(k + 5, 2) + ". in order to set the default " + dataFile + " directory");
     // A long directory would run on into the next line and push the prompt
-    // under the editor; the editor below shows it whole.
+    // under the editor; the editor below shows it whole. A line of all 80
+    // columns takes the cursor on to the next line by itself.
     std::string current = "  Current " + dataFile + " directory is " +
                           (directory.empty() ? std::string("current directory") : directory);
-    console.writeLine(current.substr(0, kScreenColumns - 1));
+    if (current.size() < kScreenColumns) console.writeLine(current);
+    else console.write(current.substr(0, kScreenColumns));
     console.writeLine("  Enter the name of the directory (max 64 characters)");
 
     for (;;) {

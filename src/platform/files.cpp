@@ -269,11 +269,13 @@ std::string findProgramFile(const std::string& name) {
     std::vector<std::string> dirs;
     if (const char* env = std::getenv("VAPRIX_DATA_DIR"); env && *env) dirs.emplace_back(env);
     dirs.push_back(executableDataDir());
-#ifdef VAPRIX_INSTALL_DATA_DIR
-    dirs.emplace_back(VAPRIX_INSTALL_DATA_DIR);
-#endif
+    // a binary in a build tree takes its own source tree's files, not those
+    // of an older installation
 #ifdef VAPRIX_SOURCE_DATA_DIR
     dirs.emplace_back(VAPRIX_SOURCE_DATA_DIR);
+#endif
+#ifdef VAPRIX_INSTALL_DATA_DIR
+    dirs.emplace_back(VAPRIX_INSTALL_DATA_DIR);
 #endif
     for (const auto& dir : dirs) {
         if (dir.empty()) continue;

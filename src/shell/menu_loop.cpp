@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 
 namespace vaprix {
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr int kTitleColumn = 25;
 constexpr int kLabelColumn = 15, kValueColumn = 50;
-constexpr int kNoteFirstLine = 18, kNoteLastLine = 19;
+constexpr int kNoteFirstLine = 18, kNoteLastLine = 21;
 
 constexpr const char* kMakerLines[4] = {
     "Copyright (c) the VAPRIX project",
@@ -87,11 +88,17 @@ void showTitleScreen(Program& program) {
         writeAt(con, kValueColumn, r.line, r.value);
     }
 
-    // Told once: what start-up could not read.
+    // Told once: what start-up could not read. When there is more than the
+    // free lines hold, the last of them counts the rest, so none goes untold.
+    const auto& notes = program.notes;
     int line = kNoteFirstLine;
-    for (const auto& note : program.notes) {
-        if (line > kNoteLastLine) break;
-        writeAt(con, 1, line++, note.substr(0, kScreenColumns - 1));
+    for (size_t i = 0; i < notes.size(); ++i, ++line) {
+        size_t left = notes.size() - i;
+        if (line == kNoteLastLine && left > 1) {
+            writeAt(con, 1, line, "... and " + std::to_string(left) + " more lines ignored");
+            break;
+        }
+        writeAt(con, 1, line, notes[i].substr(0, kScreenColumns - 1));
     }
     program.notes.clear();
 }

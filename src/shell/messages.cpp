@@ -11,8 +11,7 @@ const std::string& MessageTable::operator[](int n) const {
 }
 
 std::string& MessageTable::at(int n) {
-    static std::string scratch;
-    if (n < 1 || n > kMessageCount) { scratch.clear(); return scratch; }
+    if (n < 1 || n > kMessageCount) { outside_.clear(); return outside_; }
     return texts_[n];
 }
 

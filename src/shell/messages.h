@@ -22,6 +22,7 @@ public:
 
 private:
     std::array<std::string, kMessageCount + 1> texts_{};   // [0] unused
+    std::string outside_;   // what at() gives for a number outside 1..200
 };
 
 // Fills the table from the message file (line n = message n, cut to 35

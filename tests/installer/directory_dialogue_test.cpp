@@ -47,14 +47,25 @@ TEST(InstallerDirectoryDialogue, CurrentDirectoryShownOnItsLine) {
     EXPECT_EQ(con.line(5), padded("madb/"));
     EXPECT_EQ(p.D[0], "madb/");
 
-    // a directory too long for the line does not push the prompt off line 4
-    p.D[0] = "/" + std::string(62, 'q') + "/";
-    VirtualConsole longer;
-    longer.key(kKeyCtrlC);
-    EXPECT_THROW(runDirectoryDialogue(longer, 1, p), InstallationStopped);
-    EXPECT_EQ(longer.line(3), "  Current VAPRMADB.TXT directory is /" + std::string(42, 'q') + " ");
-    EXPECT_EQ(longer.line(4), padded("  Enter the name of the directory (max 64 characters)"));
-    EXPECT_EQ(longer.text(1, 5, 64), p.D[0]);
+    // a directory too long for the line does not push the prompt off line 4;
+    // one that just fills the 80 columns is shown whole
+    struct Case {
+        std::string directory, line3;
+    };
+    const Case cases[] = {
+        {"/" + std::string(62, 'q') + "/", "  Current VAPRMADB.TXT directory is /" + std::string(43, 'q')},
+        {"/" + std::string(42, 'q') + "/", "  Current VAPRMADB.TXT directory is /" + std::string(42, 'q') + "/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.directory);
+        p.D[0] = c.directory;
+        VirtualConsole longer;
+        longer.key(kKeyCtrlC);
+        EXPECT_THROW(runDirectoryDialogue(longer, 1, p), InstallationStopped);
+        EXPECT_EQ(longer.line(3), c.line3);
+        EXPECT_EQ(longer.line(4), padded("  Enter the name of the directory (max 64 characters)"));
+        EXPECT_EQ(longer.text(1, 5, 64), c.directory.substr(0, 64) + std::string(64 - c.directory.size(), ' '));
+    }
 }
 
 TEST(InstallerDirectoryDialogue, MissingDataFileGivesFourLinesAndAsksAgain) {

@@ -177,6 +177,16 @@ TEST(StartUp, UnreadableParameterLinesAreToldOnceOnTheTitleScreen) {
     EXPECT_EQ(s.con.line(18), std::string(80, ' '));
 }
 
+TEST(StartUp, MoreNotesThanFreeLinesAreCountedNotDropped) {
+    Started s("AD x\r\nPR x\r\nFF x\r\nSI x\r\nPI x\r\nAD y\r\n");
+    ASSERT_EQ(s.program.notes.size(), 6u);
+    showTitleScreen(s.program);
+    EXPECT_EQ(s.con.text(1, 18, 34), "VAPRWORK.PRM line 1 ignored: AD x ");
+    EXPECT_EQ(s.con.text(1, 20, 34), "VAPRWORK.PRM line 3 ignored: FF x ");
+    EXPECT_EQ(s.con.text(1, 21, 30), "... and 3 more lines ignored  ");
+    EXPECT_EQ(s.con.line(22), std::string(80, ' '));   // the soft-key bar's lines stay free
+}
+
 TEST(BatchRun, ArgumentsSkipTheMenu) {
     test::TempDir dir;
     putProjectFiles("WALL1");

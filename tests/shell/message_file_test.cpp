@@ -107,4 +107,22 @@ TEST(MessageFile, ColumnHeadsStandOverTheirNumbers) {
         EXPECT_NE(bunits[end8 - 1], ' ') << end8;
     }
     EXPECT_EQ(bheads.size(), 56u);
+
+    // summary table: y, p and s in 3 columns each, the elapsed days 7 wide,
+    // 4 blanks, then cond, W and Wi 9 wide; the days unit (message 185,
+    // right-trimmed) is right-aligned in 16 columns below
+    std::string summary = m[121].substr(0, 20) + "     cond        W       Wi";
+    EXPECT_LE(m[185].find_last_not_of(' ') + 1, 16u);
+    for (size_t end : {3u, 6u, 9u, 16u, 29u, 38u, 47u}) {
+        EXPECT_NE(summary[end - 1], ' ') << "summary head ending at " << end;
+        if (end < summary.size()) {
+            EXPECT_EQ(summary[end], ' ') << "summary head ending at " << end;
+        }
+    }
+    // strip chart: y, p, s in 3 columns each and the time in 5 below message 120
+    ASSERT_GT(m[120].size(), 14u);
+    for (size_t end : {3u, 6u, 9u, 14u}) {
+        EXPECT_NE(m[120][end - 1], ' ') << "strip caption ending at " << end;
+        EXPECT_EQ(m[120][end], ' ') << "strip caption ending at " << end;
+    }
 }

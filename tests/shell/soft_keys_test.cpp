@@ -96,6 +96,17 @@ TEST(Messages, LinesAreCutTo35AndAMissingFileLeavesTheTableEmpty) {
     EXPECT_EQ(none[1], "");
 }
 
+TEST(Messages, ANumberOutsideTheTableChangesNothingElse) {
+    MessageTable a, b;
+    std::string& outside = a.at(0);
+    outside = "typed";
+    b.at(201) = "other table";    // each table keeps its own state
+    EXPECT_EQ(outside, "typed");
+    EXPECT_EQ(a.at(201), "");
+    EXPECT_EQ(a[0], "");
+    EXPECT_EQ(a[200], "");
+}
+
 TEST(Messages, LinesAfterTheTwoHundredthAreNotRead) {
     std::vector<std::string> lines;
     for (int i = 1; i <= 205; ++i) lines.push_back("m" + std::to_string(i));
