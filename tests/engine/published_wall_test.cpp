@@ -1,5 +1,5 @@
-// A wall whose condensation was published with an open-source condensation
-// tool's own test (pachi/condensaciones, test/test_cerramiento.py): one month
+// A wall whose condensation was published as the test case of an open-source
+// condensation calculation, computed by others: one month
 // at 5 C and 96 % outside, 20 C and 55 % inside, seen from outside (side 1)
 // to inside (side 2).
 #include "engine_fixtures.h"
