@@ -21,7 +21,8 @@ mv prm.tmp VAPRWORK.PRM
 rule=$(printf '%079d' 0 | tr 0 _)
 profileHead='^ {32}t {7}ps {8}p {5}cond {8}Q'
 
-VAPRIX_PRINTER="$work/none.prn" "$vaprix" VAPRWORK VAPRWORK VAPRWORK 1023 0 12 0 > out.txt
+# no keys: the reports on the screen go straight through, also when ctest runs in a terminal
+VAPRIX_PRINTER="$work/none.prn" "$vaprix" VAPRWORK VAPRWORK VAPRWORK 1023 0 12 0 > out.txt < /dev/null
 status=$?
 [ "$status" -eq 0 ] || fail "batch run ended with status $status"
 [ -e none.prn ] && fail "nothing was selected for the printer, yet it got output"
@@ -56,7 +57,7 @@ listed=$((total < 2000 ? total : 2000))
 [ "$rows" -eq 0 ] || [ "$rows" -eq "$listed" ] || fail "summary has $rows rows for $total steps"
 
 # the same run printed: all tables to the sink, the screen shows none of them
-VAPRIX_PRINTER="$work/printer.prn" "$vaprix" VAPRWORK VAPRWORK VAPRWORK 0 1023 12 0 > screen.txt
+VAPRIX_PRINTER="$work/printer.prn" "$vaprix" VAPRWORK VAPRWORK VAPRWORK 0 1023 12 0 > screen.txt < /dev/null
 status=$?
 [ "$status" -eq 0 ] || fail "printed batch run ended with status $status"
 [ -s printer.prn ] || fail "nothing reached the printer sink"
