@@ -3,8 +3,8 @@
 // two storing layers over the largest run the editor allows (999 years of
 // 12 periods of 999 steps). Heap allocations made while stepping are counted
 // and reported; there should be none.
+#include "engine/engine_fixtures.h"
 #include "engine/time_step.h"
-#include "model/derive.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,31 +32,6 @@ namespace {
 
 using namespace vaprix;
 
-struct LayerValues {
-    double d, lambda, mu, CP, WC, WM, WA;
-};
-
-Construction construction(const std::vector<LayerValues>& layers) {
-    Construction c;
-    c.N = 0;
-    for (const LayerValues& v : layers) {
-        Layer& l = c.layers[++c.N];
-        l.DI = v.d;
-        l.LA = v.lambda;
-        l.MU = v.mu;
-        l.CP = v.CP;
-        l.WC = v.WC;
-        l.WM = v.WM;
-        l.WA = v.WA;
-    }
-    c.left.alpha = 23;   // exterior
-    c.left.MD = 0.0014;
-    c.right.alpha = 8;   // interior
-    c.right.MD = 0.0084;
-    recomputeAfterLoad(c);
-    return c;
-}
-
 // The demo project's year, October to September: days, outside, inside.
 std::vector<Period> demoYear() {
     struct Month { double D, t1, p1, t2, p2; };
@@ -67,22 +42,14 @@ std::vector<Period> demoYear() {
         {31, 18.0, 1486, 22, 1454}, {31, 17.5, 1500, 22, 1454}, {30, 14.0, 1278, 22, 1454},
     };
     std::vector<Period> year;
-    for (const Month& m : months) {
-        Period p;
-        p.D = m.D;
-        p.t1 = m.t1;
-        p.p1 = m.p1;
-        p.t2 = m.t2;
-        p.p2 = m.p2;
-        year.push_back(p);
-    }
+    for (const Month& m : months) year.push_back(test::makePeriod(m.D, m.t1, m.p1, m.t2, m.p2));
     return year;
 }
 
 const double G = NOT_GIVEN;
 
 Construction demoWall() {
-    return construction({
+    return test::makeConstruction({
         {0.115, 0.96, 100, 0, G, G, G},    // clinker
         {0.080, 0.035, 1, 0, G, G, G},     // rock wool
         {0.175, 0.50, 10, 1, 40, 160, G},  // perforated brick
@@ -91,7 +58,7 @@ Construction demoWall() {
 }
 
 Construction twelveLayers() {
-    return construction({
+    return test::makeConstruction({
         {0.010, 0.87, 25, 0, G, G, G},     // render
         {0.020, 0.80, 15, 0, G, G, G},     // base coat
         {0.060, 0.040, 1.5, 0, G, G, G},   // mineral wool

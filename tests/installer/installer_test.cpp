@@ -7,22 +7,15 @@
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
+#include "support/file_bytes.h"
 
 using namespace vaprix;
 using namespace vaprix::installer;
 
 namespace {
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void putFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::fileBytes;
+using test::putFile;
 
 // A ready installation: the four data files in the current directory or in
 // data/, and the parameter file the installer starts from.

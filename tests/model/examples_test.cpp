@@ -10,16 +10,12 @@
 #include <fstream>
 #include <sstream>
 #include <gtest/gtest.h>
+#include "support/file_bytes.h"
 
 namespace vaprix {
 namespace {
 
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using test::fileBytes;
 
 std::string withLineEnds(const std::vector<std::string>& lines) {
     std::string s;

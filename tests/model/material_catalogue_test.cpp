@@ -8,18 +8,16 @@
 #include <fstream>
 #include <random>
 #include <set>
+#include "support/file_bytes.h"
 
 using namespace vaprix;
 using vaprix::test::TempDir;
 
 namespace {
 
-constexpr double NG = NOT_GIVEN;
+using test::putFile;
 
-void writeFile(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary);
-    out << bytes;
-}
+constexpr double NG = NOT_GIVEN;
 
 MaterialCatalogue fromLines(const std::vector<std::string>& lines) {
     MaterialCatalogue c;
@@ -150,7 +148,7 @@ TEST(MaterialCatalogue, LoadsTheDatabaseOfADirectory) {
     TempDir tmp;
     std::filesystem::create_directory("mat");
     // CR LF lines, a Ctrl-Z at the end and a lower-case file name as DOS editors leave them
-    writeFile("mat/vaprmadb.txt", "* catalogue\r\nMA /NA=Brick /LA=0.9 /MU=8\r\nMA /NA=Foil /DI=0.0002 /MD=20\r\n\x1a");
+    putFile("mat/vaprmadb.txt", "* catalogue\r\nMA /NA=Brick /LA=0.9 /MU=8\r\nMA /NA=Foil /DI=0.0002 /MD=20\r\n\x1a");
     MaterialCatalogue cat;
     cat.add("Old", Material{});
     loadMaterialCatalogue("mat/", cat);

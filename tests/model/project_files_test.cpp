@@ -13,22 +13,15 @@
 #include <sstream>
 #include <sys/resource.h>
 #include <gtest/gtest.h>
+#include "support/file_bytes.h"
 
 namespace vaprix {
 namespace {
 
+using test::fileBytes;
+using test::putFile;
+
 namespace fs = std::filesystem;
-
-void put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string get(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 MessageTable messages() {
     MessageTable m;
@@ -66,7 +59,7 @@ TEST(ProjectFiles, SavedFilesHaveDosLineEnds) {
     fs::create_directory("walls");
     VirtualConsole console;
     ASSERT_TRUE(writeConstruction("walls\\", "WALL1.WAL", brickWall(), console, messages()));
-    EXPECT_EQ(get("walls/WALL1.WAL"),
+    EXPECT_EQ(fileBytes("walls/WALL1.WAL"),
               "C1           Brick\r\n"
               "BL          Inside      23.0  0.001400\r\n"
               "LA           Brick    0.2000    0.9000        8.0 0.0E+00 -1000 -1000 -1000\r\n"
@@ -75,13 +68,13 @@ TEST(ProjectFiles, SavedFilesHaveDosLineEnds) {
     ReportHeading h;
     h.lines[3] = "Office";
     ASSERT_TRUE(writeReportHeading("", "X.PRT", h, console, messages()));
-    EXPECT_EQ(get("X.PRT"), "Office\r\n\r\n\r\n\r\n\r\n\r\n");
+    EXPECT_EQ(fileBytes("X.PRT"), "Office\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
 TEST(ProjectFiles, ReadLowerCaseNamesAndUnixLineEnds) {
     test::TempDir tmp;
     fs::create_directory("bc");
-    put("bc/winter.boc", "C1 Winter\nNC   2\nNS  10\nBC         January   31.0000     2.0     560    20.0    1300\n");
+    putFile("bc/winter.boc", "C1 Winter\nNC   2\nNS  10\nBC         January   31.0000     2.0     560    20.0    1300\n");
     BoundaryConditions b;
     readBoundaryConditions("bc/", "WINTER.BOC", b);
     recomputeHumidityAfterLoad(b);
@@ -92,7 +85,7 @@ TEST(ProjectFiles, ReadLowerCaseNamesAndUnixLineEnds) {
     EXPECT_EQ(b.periods[1].name, "January");
     EXPECT_EQ(b.periods[1].p2, 1300);
 
-    put("wall.wal", "C1 w\nLA           Brick    0.2000    0.9000        8.0 1 20 200 -1000\n\x1a" "garbage");
+    putFile("wall.wal", "C1 w\nLA           Brick    0.2000    0.9000        8.0 1 20 200 -1000\n\x1a" "garbage");
     Construction c = brickWall();
     readConstruction("", "WALL.WAL", c);
     EXPECT_EQ(c.N, 1);
@@ -108,7 +101,7 @@ TEST(ProjectFiles, MissingFileAndBadNumberNameTheFile) {
     ReportHeading h;
     EXPECT_EQ(ioCode([&] { readReportHeading("", "NONE.PRT", h); }), 2);
 
-    put("BAD.BOC", "NC x\r\n");
+    putFile("BAD.BOC", "NC x\r\n");
     BoundaryConditions b;
     EXPECT_EQ(ioCode([&] { readBoundaryConditions("", "BAD.BOC", b); }, &what), 106);
     EXPECT_NE(what.find("BAD.BOC"), std::string::npos) << what;
@@ -116,7 +109,7 @@ TEST(ProjectFiles, MissingFileAndBadNumberNameTheFile) {
 
 TEST(ProjectFiles, SaveThatCannotCreateShowsMessage29AndKeepsTheOldFile) {
     test::TempDir tmp;
-    put("OLD.WAL", "old contents");
+    putFile("OLD.WAL", "old contents");
     fs::permissions("OLD.WAL", fs::perms::owner_read);
     VirtualConsole console;
     console.gotoXY(1, 19);
@@ -124,7 +117,7 @@ TEST(ProjectFiles, SaveThatCannotCreateShowsMessage29AndKeepsTheOldFile) {
     EXPECT_FALSE(writeConstruction("", "OLD.WAL", brickWall(), console, messages()));
     EXPECT_EQ(console.line(19).substr(0, 23), "File cannot be created ");
     EXPECT_EQ(console.line(19).find('*'), std::string::npos) << "prompt line cleared";
-    EXPECT_EQ(get("OLD.WAL"), "old contents");
+    EXPECT_EQ(fileBytes("OLD.WAL"), "old contents");
 
     BoundaryConditions b;
     newBoundaryConditions(b);
@@ -134,7 +127,7 @@ TEST(ProjectFiles, SaveThatCannotCreateShowsMessage29AndKeepsTheOldFile) {
 
 TEST(ProjectFiles, SaveOntoAFullDiskShowsMessage30AndKeepsTheOldFile) {
     test::TempDir tmp;
-    put("OLD.WAL", "old contents");
+    putFile("OLD.WAL", "old contents");
     Construction big = brickWall();
     big.N = kMaxLayers;
     for (int i = 2; i <= kMaxLayers; ++i) big.layers[i] = big.layers[1];
@@ -152,7 +145,7 @@ TEST(ProjectFiles, SaveOntoAFullDiskShowsMessage30AndKeepsTheOldFile) {
 
     EXPECT_FALSE(saved);
     EXPECT_EQ(console.line(19).substr(0, 23), "Writing the file failed");
-    EXPECT_EQ(get("OLD.WAL"), "old contents");
+    EXPECT_EQ(fileBytes("OLD.WAL"), "old contents");
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1)
         << "no temporary file left behind";
     EXPECT_EQ(big.N, kMaxLayers) << "data in memory unchanged";

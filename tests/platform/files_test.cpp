@@ -10,20 +10,15 @@
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include "support/file_bytes.h"
 
 using namespace vaprix;
 namespace fs = std::filesystem;
 
 namespace {
 
-void put(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string get(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using test::fileBytes;
+using test::putFile;
 
 int ioCode(auto&& action) {
     try {
@@ -43,7 +38,7 @@ size_t entriesIn(const fs::path& dir) {
 TEST(Files, NamesMatchWithoutRegardToCaseAndBackslashReadsAsSlash) {
     test::TempDir tmp;
     fs::create_directory("Data");
-    put("Data/wall1.wal", "x");
+    putFile("Data/wall1.wal", "x");
     EXPECT_EQ(resolvePath("data\\", "WALL1.WAL"), "Data/wall1.wal");
     EXPECT_EQ(resolvePath("Data/wall1.wal"), "Data/wall1.wal");
     EXPECT_TRUE(isRegularFile("DATA\\Wall1.Wal"));
@@ -56,7 +51,7 @@ TEST(Files, OnlyOrdinaryFilesCount) {
     test::TempDir tmp;
     fs::create_directory("dir.wal");
     ASSERT_EQ(::mkfifo("pipe.wal", 0600), 0);
-    put("real.wal", "");
+    putFile("real.wal", "");
     EXPECT_FALSE(isRegularFile("dir.wal"));
     EXPECT_FALSE(isRegularFile("pipe.wal"));   // must not block
     EXPECT_FALSE(isRegularFile("missing.wal"));
@@ -77,7 +72,7 @@ TEST(Files, TextLinesEndWithCrLfOrLfAndCtrlZEndsTheFile) {
         {"x\ry\r\n", {"x\ry"}},                // a lone CR is a character
     };
     for (const auto& c : cases) {
-        put("t.txt", c.bytes);
+        putFile("t.txt", c.bytes);
         EXPECT_EQ(readTextLines("T.TXT"), c.lines) << c.bytes;
     }
 }
@@ -95,36 +90,36 @@ TEST(Files, ReadingReportsDosErrorNumbers) {
     } catch (const IoError& e) {
         EXPECT_EQ(e.fileName(), "d/none.txt");
     }
-    put("f.bin", std::string("\x00\x1a\xff", 3));
+    putFile("f.bin", std::string("\x00\x1a\xff", 3));
     EXPECT_EQ(readBinaryFile("F.BIN"), (std::vector<std::uint8_t>{0x00, 0x1a, 0xff}));
 }
 
 TEST(Files, SavedFileReplacesTheOldOneOnlyWhenComplete) {
     test::TempDir tmp;
-    put("WALL1.WAL", "old");
+    putFile("WALL1.WAL", "old");
     {
         SafeFileWriter w("wall1.wal");   // the existing file is replaced, not a second one made
         w.writeLine("C1 new");
-        EXPECT_EQ(get("WALL1.WAL"), "old");
+        EXPECT_EQ(fileBytes("WALL1.WAL"), "old");
         w.commit();
     }
-    EXPECT_EQ(get("WALL1.WAL"), "C1 new\r\n");
+    EXPECT_EQ(fileBytes("WALL1.WAL"), "C1 new\r\n");
     EXPECT_EQ(entriesIn(tmp.path()), 1u);
     {
         SafeFileWriter w("WALL1.WAL");
         w.write("partial");
         // destroyed without commit: a failed save
     }
-    EXPECT_EQ(get("WALL1.WAL"), "C1 new\r\n");
+    EXPECT_EQ(fileBytes("WALL1.WAL"), "C1 new\r\n");
     EXPECT_EQ(entriesIn(tmp.path()), 1u);
 }
 
 TEST(Files, SavingRefusesReadOnlyFilesAndMissingDirectories) {
     test::TempDir tmp;
-    put("ro.wal", "keep");
+    putFile("ro.wal", "keep");
     fs::permissions("ro.wal", fs::perms::owner_read | fs::perms::group_read);
     EXPECT_EQ(ioCode([] { SafeFileWriter w("ro.wal"); }), 5);
-    EXPECT_EQ(get("ro.wal"), "keep");
+    EXPECT_EQ(fileBytes("ro.wal"), "keep");
     EXPECT_EQ(ioCode([] { SafeFileWriter w("nodir/x.wal"); }), 3);
     fs::create_directory("sub.wal");
     EXPECT_EQ(ioCode([] { SafeFileWriter w("sub.wal"); }), 5);
@@ -133,7 +128,7 @@ TEST(Files, SavingRefusesReadOnlyFilesAndMissingDirectories) {
 
 TEST(Files, FullDiskIsAWriteErrorAndTheOldFileStays) {
     test::TempDir tmp;
-    put("big.wal", "old contents");
+    putFile("big.wal", "old contents");
     // A file-size limit stands in for a full disk: writes beyond it fail.
     auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit old{};
@@ -149,14 +144,14 @@ TEST(Files, FullDiskIsAWriteErrorAndTheOldFileStays) {
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(code, 101);
-    EXPECT_EQ(get("big.wal"), "old contents");
+    EXPECT_EQ(fileBytes("big.wal"), "old contents");
     EXPECT_EQ(entriesIn(tmp.path()), 1u);
 }
 
 TEST(Files, ListingByExtensionIgnoresCaseAndIsSorted) {
     test::TempDir tmp;
     fs::create_directory("d");
-    for (auto n : {"b.WAL", "a.wal", "c.Wal", "x.boc", "wal", "nowal.walx"}) put(std::string("d/") + n, "");
+    for (auto n : {"b.WAL", "a.wal", "c.Wal", "x.boc", "wal", "nowal.walx"}) putFile(std::string("d/") + n, "");
     EXPECT_EQ(listFiles("D\\", "WAL"), (std::vector<std::string>{"a.wal", "b.WAL", "c.Wal"}));
     EXPECT_EQ(listFiles("d/", "*.boc"), std::vector<std::string>{"x.boc"});
     EXPECT_TRUE(listFiles("missing\\", "WAL").empty());
@@ -165,10 +160,10 @@ TEST(Files, ListingByExtensionIgnoresCaseAndIsSorted) {
 TEST(Files, ProgramFilesAreFoundHereFirstThenInTheDataDirectory) {
     test::TempDir tmp;
     fs::create_directory("share");
-    put("share/vaprmess.txt", "shared");
+    putFile("share/vaprmess.txt", "shared");
     setenv("VAPRIX_DATA_DIR", "share", 1);
-    EXPECT_EQ(get(findProgramFile("VAPRMESS.TXT")), "shared");
-    put("vaprmess.txt", "local");
+    EXPECT_EQ(fileBytes(findProgramFile("VAPRMESS.TXT")), "shared");
+    putFile("vaprmess.txt", "local");
     EXPECT_EQ(findProgramFile("vaprmess.txt"), "vaprmess.txt");
     unsetenv("VAPRIX_DATA_DIR");
     EXPECT_EQ(findProgramFile("no-such-file.xyz"), "no-such-file.xyz");
@@ -176,14 +171,14 @@ TEST(Files, ProgramFilesAreFoundHereFirstThenInTheDataDirectory) {
 
 TEST(PrinterPort, AppendsToTheNamedFileInOrder) {
     test::TempDir tmp;
-    put("printer.out", "before|");
+    putFile("printer.out", "before|");
     auto port = makePrinterPort("printer.out");
     auto second = makePrinterPort("printer.out");
     EXPECT_TRUE(port->ready());
     EXPECT_TRUE(port->write(std::string("\x1b" "E\x00", 3)));
     EXPECT_TRUE(second->write("\f"));
     EXPECT_TRUE(port->write("end"));
-    EXPECT_EQ(get("printer.out"), std::string("before|\x1b" "E\x00\fend", 14));
+    EXPECT_EQ(fileBytes("printer.out"), std::string("before|\x1b" "E\x00\fend", 14));
 }
 
 TEST(PrinterPort, DefaultsToLpt1PrnAndPipesToACommand) {
@@ -192,7 +187,7 @@ TEST(PrinterPort, DefaultsToLpt1PrnAndPipesToACommand) {
     auto port = makePrinterPort();
     EXPECT_FALSE(fs::exists("LPT1.PRN"));    // opened on first use only
     EXPECT_TRUE(port->write("x"));
-    EXPECT_EQ(get("LPT1.PRN"), "x");
+    EXPECT_EQ(fileBytes("LPT1.PRN"), "x");
 
     setenv("VAPRIX_PRINTER", "|cat > piped.out", 1);
     {
@@ -200,7 +195,7 @@ TEST(PrinterPort, DefaultsToLpt1PrnAndPipesToACommand) {
         EXPECT_TRUE(pipe->write("page"));
     }
     unsetenv("VAPRIX_PRINTER");
-    EXPECT_EQ(get("piped.out"), "page");
+    EXPECT_EQ(fileBytes("piped.out"), "page");
 
     auto bad = makePrinterPort("nodir/printer.out");
     EXPECT_FALSE(bad->ready());

@@ -8,14 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include "support/file_bytes.h"
 
 using namespace vaprix;
 
 namespace {
 
-void putFile(const std::string& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
+using test::putFile;
 
 } // namespace
 

@@ -8,14 +8,13 @@
 #include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
+#include "support/file_bytes.h"
 
 using namespace vaprix;
 
 namespace {
 
-void writeFile(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-}
+using test::putFile;
 
 // The demo project's three files in the current folder, the construction
 // under the given base name.
@@ -41,7 +40,7 @@ struct Started {
     VirtualConsole con;
     Program program{con, {}, makePrinterPort("printer.out")};
     explicit Started(const std::string& parameters = "AD 3\r\nPR 6\r\nSI 423\r\nPI   7\r\n") {
-        writeFile("VAPRWORK.PRM", parameters);
+        putFile("VAPRWORK.PRM", parameters);
         putProjectFiles();
         startUp(program);
     }
@@ -151,7 +150,7 @@ TEST(MainLoop, BlankLabelsOnlyDisableWhenTheyAreBlank) {
     test::TempDir dir;
     std::string lines;
     for (int n = 1; n <= 200; ++n) lines += (n == 149 ? "Spare" : n == 152 ? std::string(28, ' ') : "") + std::string("\r\n");
-    writeFile("vaprmess.txt", lines);
+    putFile("vaprmess.txt", lines);
     putProjectFiles();
     VirtualConsole con;
     Program program(con, {}, makePrinterPort("printer.out"));
@@ -190,7 +189,7 @@ TEST(StartUp, MoreNotesThanFreeLinesAreCountedNotDropped) {
 TEST(BatchRun, ArgumentsSkipTheMenu) {
     test::TempDir dir;
     putProjectFiles("WALL1");
-    writeFile("VAPRWORK.PRM", "SI   0\r\nPI   0\r\n");   // a run without reports: no key waits
+    putFile("VAPRWORK.PRM", "SI   0\r\nPI   0\r\n");   // a run without reports: no key waits
     VirtualConsole con;
     Program program(con, {"WALL1"}, makePrinterPort("printer.out"));
     EXPECT_EQ(runProgram(program), 0);
