@@ -1,6 +1,6 @@
 #include "forms/edit_line.h"
 #include "forms/input_kit.h"
-#include "shell/screen_helpers.h"
+#include "ui/screen_helpers.h"
 
 namespace vaprix {
 

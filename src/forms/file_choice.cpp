@@ -1,6 +1,6 @@
 #include "forms/file_choice.h"
 #include "forms/edit_line.h"
-#include "shell/screen_helpers.h"
+#include "ui/screen_helpers.h"
 #include "forms/questions.h"
 #include "platform/files.h"
 #include <algorithm>

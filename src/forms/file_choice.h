@@ -3,7 +3,7 @@
 // question that names the file a project is saved under.
 #include "forms/input_kit.h"
 #include "model/file_names.h"
-#include "shell/settings.h"
+#include "ui/settings.h"
 #include <array>
 #include <string>
 

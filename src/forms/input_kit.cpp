@@ -1,5 +1,5 @@
 #include "forms/input_kit.h"
-#include "shell/screen_helpers.h"
+#include "ui/screen_helpers.h"
 
 namespace vaprix {
 

@@ -4,7 +4,7 @@
 // the editor that asks; line 19 is the prompt line (errors at column 40),
 // lines 20 and 21 the input lines; lines 22-25 stay with the soft-key bar.
 #include "platform/console.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 #include <algorithm>
 #include <string>
 #include <string_view>

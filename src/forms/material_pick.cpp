@@ -1,5 +1,5 @@
 #include "forms/material_pick.h"
-#include "shell/screen_helpers.h"
+#include "ui/screen_helpers.h"
 #include "forms/questions.h"
 #include "model/types.h"
 

@@ -3,7 +3,7 @@
 // rows of five, the current entry highlighted. It covers the soft-key bar
 // while it is shown and draws the bar again when it ends.
 #include "forms/input_kit.h"
-#include "shell/soft_key_bar.h"
+#include "ui/soft_key_bar.h"
 #include <string>
 #include <vector>
 

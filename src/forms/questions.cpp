@@ -1,7 +1,7 @@
 #include "forms/questions.h"
 #include "forms/edit_line.h"
 #include "forms/number_list.h"
-#include "shell/screen_helpers.h"
+#include "ui/screen_helpers.h"
 #include <cmath>
 #include <limits>
 

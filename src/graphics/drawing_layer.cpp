@@ -1,6 +1,6 @@
 #include "graphics/drawing_layer.h"
 #include "platform/console.h"
-#include "shell/settings.h"
+#include "ui/settings.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

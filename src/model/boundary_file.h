@@ -1,15 +1,13 @@
 #pragma once
 // The boundary-conditions file (.BOC): C1 comment, NC years, NS steps per
 // period, one BC line per period (name in 15 characters, D, t1, p1, t2, p2).
+#include "model/file_fields.h"
 #include "model/types.h"
 
 #include <string>
 #include <vector>
 
 namespace vaprix {
-
-class Console;
-class MessageTable;
 
 // The lines of the file for b (periods 1..P), without line ends.
 std::vector<std::string> boundaryLines(const BoundaryConditions& b);
@@ -24,10 +22,8 @@ void parseBoundaryConditions(const std::vector<std::string>& lines, const std::s
 void readBoundaryConditions(const std::string& directory, const std::string& fileName,
                             BoundaryConditions& b);
 
-// False, with message 29 or 30 on line 19, when the file cannot be created or
-// written; the old file stays.
-bool writeBoundaryConditions(const std::string& directory, const std::string& fileName,
-                             const BoundaryConditions& b, Console& console,
-                             const MessageTable& messages);
+// Saves b as directory + fileName; on failure the old file stays.
+SaveResult writeBoundaryConditions(const std::string& directory, const std::string& fileName,
+                                   const BoundaryConditions& b);
 
 } // namespace vaprix

@@ -1,15 +1,13 @@
 #pragma once
 // The construction file (.WAL): C1 comment, BL surface, one LA line per
 // layer, BR surface; names in 15-character fields, numbers in fixed widths.
+#include "model/file_fields.h"
 #include "model/types.h"
 
 #include <string>
 #include <vector>
 
 namespace vaprix {
-
-class Console;
-class MessageTable;
 
 // The lines of the file for c, without line ends.
 std::vector<std::string> constructionLines(const Construction& c);
@@ -26,9 +24,8 @@ void parseConstruction(const std::vector<std::string>& lines, const std::string&
 void readConstruction(const std::string& directory, const std::string& fileName,
                       Construction& c);
 
-// Saves c as directory + fileName. False, with message 29 or 30 on line 19,
-// when the file cannot be created or written; the old file stays.
-bool writeConstruction(const std::string& directory, const std::string& fileName,
-                       const Construction& c, Console& console, const MessageTable& messages);
+// Saves c as directory + fileName; on failure the old file stays.
+SaveResult writeConstruction(const std::string& directory, const std::string& fileName,
+                             const Construction& c);
 
 } // namespace vaprix

@@ -1,8 +1,8 @@
 #include "model/derive.h"
 
 #include "model/saturation.h"
-#include "shell/messages.h"
-#include "shell/screen_helpers.h"
+#include "ui/messages.h"
+#include "ui/text_helpers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,12 +8,13 @@
 
 namespace vaprix {
 
-class Console;
-class MessageTable;
-
-inline constexpr int kSaveMessageLine = 19;
-inline constexpr int kCannotCreateMessage = 29;
-inline constexpr int kWriteFailedMessage = 30;
+// How a save ended. The model draws nothing: a caller with a screen shows
+// message 29 for CannotCreate and 30 for WriteFailed.
+enum class SaveResult {
+    Saved,
+    CannotCreate,   // the file (or its temporary) could not be made
+    WriteFailed,    // writing stopped half-way; the partial file is gone
+};
 
 // run-time error numbers of a project file that cannot be taken in
 inline constexpr int kReadError = 100;       // more lines than the tables hold
@@ -51,10 +52,8 @@ void appendField(std::string& line, const std::string& text);
 std::string rightAligned(const std::string& text, std::size_t width);
 
 // Saves the lines (each ended by CR LF) to path so that the old file is
-// replaced only by a complete new one. On failure message 29 (cannot create)
-// or 30 (write failed) is shown at column 1 of line 19 and false returned;
-// the old file, if any, is left as it was.
-bool saveLines(const std::string& path, const std::vector<std::string>& lines,
-               Console& console, const MessageTable& messages);
+// replaced only by a complete new one. On failure the old file, if any, is
+// left as it was.
+SaveResult saveLines(const std::string& path, const std::vector<std::string>& lines);
 
 } // namespace vaprix

@@ -1,7 +1,7 @@
 #pragma once
 // The three kinds of project file, the directory each lives in, and the
 // tests that decide whether a name can be opened or saved under.
-#include "shell/settings.h"
+#include "ui/settings.h"
 #include <string>
 #include <string_view>
 

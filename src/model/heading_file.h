@@ -1,14 +1,12 @@
 #pragma once
 // The report-heading file (.PRT): six lines of free text, heading lines 3 to 8.
+#include "model/file_fields.h"
 #include "model/types.h"
 
 #include <string>
 #include <vector>
 
 namespace vaprix {
-
-class Console;
-class MessageTable;
 
 inline constexpr int kFirstFileHeadingLine = 3;
 inline constexpr int kLastHeadingLine = 8;
@@ -21,7 +19,8 @@ void applyHeadingLines(const std::vector<std::string>& lines, ReportHeading& h);
 
 void readReportHeading(const std::string& directory, const std::string& fileName,
                        ReportHeading& h);
-bool writeReportHeading(const std::string& directory, const std::string& fileName,
-                        const ReportHeading& h, Console& console, const MessageTable& messages);
+// Saves h as directory + fileName; on failure the old file stays.
+SaveResult writeReportHeading(const std::string& directory, const std::string& fileName,
+                              const ReportHeading& h);
 
 } // namespace vaprix

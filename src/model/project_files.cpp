@@ -4,41 +4,27 @@
 #include "model/construction_file.h"
 #include "model/file_fields.h"
 #include "model/heading_file.h"
-#include "platform/console.h"
 #include "platform/files.h"
 #include "platform/io_error.h"
-#include "shell/messages.h"
 
 #include <optional>
 
 namespace vaprix {
-namespace {
 
-void showSaveMessage(Console& console, const MessageTable& messages, int message) {
-    console.gotoXY(1, kSaveMessageLine);
-    console.clearToEndOfLine();
-    console.write(messages[message]);
-}
-
-} // namespace
-
-bool saveLines(const std::string& path, const std::vector<std::string>& lines,
-               Console& console, const MessageTable& messages) {
+SaveResult saveLines(const std::string& path, const std::vector<std::string>& lines) {
     std::optional<SafeFileWriter> file;
     try {
         file.emplace(path);
     } catch (const IoError&) {
-        showSaveMessage(console, messages, kCannotCreateMessage);
-        return false;
+        return SaveResult::CannotCreate;
     }
     try {
         for (const auto& l : lines) file->writeLine(l);
         file->commit();
     } catch (const IoError&) {
-        showSaveMessage(console, messages, kWriteFailedMessage);
-        return false;   // the writer removes its temporary file; the old one stays
+        return SaveResult::WriteFailed;   // the writer removes its temporary file; the old one stays
     }
-    return true;
+    return SaveResult::Saved;
 }
 
 void readConstruction(const std::string& directory, const std::string& fileName,
@@ -47,9 +33,9 @@ void readConstruction(const std::string& directory, const std::string& fileName,
     parseConstruction(readTextLines(path), path, c);
 }
 
-bool writeConstruction(const std::string& directory, const std::string& fileName,
-                       const Construction& c, Console& console, const MessageTable& messages) {
-    return saveLines(resolvePath(directory, fileName), constructionLines(c), console, messages);
+SaveResult writeConstruction(const std::string& directory, const std::string& fileName,
+                             const Construction& c) {
+    return saveLines(resolvePath(directory, fileName), constructionLines(c));
 }
 
 void readBoundaryConditions(const std::string& directory, const std::string& fileName,
@@ -58,10 +44,9 @@ void readBoundaryConditions(const std::string& directory, const std::string& fil
     parseBoundaryConditions(readTextLines(path), path, b);
 }
 
-bool writeBoundaryConditions(const std::string& directory, const std::string& fileName,
-                             const BoundaryConditions& b, Console& console,
-                             const MessageTable& messages) {
-    return saveLines(resolvePath(directory, fileName), boundaryLines(b), console, messages);
+SaveResult writeBoundaryConditions(const std::string& directory, const std::string& fileName,
+                                   const BoundaryConditions& b) {
+    return saveLines(resolvePath(directory, fileName), boundaryLines(b));
 }
 
 void readReportHeading(const std::string& directory, const std::string& fileName,
@@ -69,9 +54,9 @@ void readReportHeading(const std::string& directory, const std::string& fileName
     applyHeadingLines(readTextLines(resolvePath(directory, fileName)), h);
 }
 
-bool writeReportHeading(const std::string& directory, const std::string& fileName,
-                        const ReportHeading& h, Console& console, const MessageTable& messages) {
-    return saveLines(resolvePath(directory, fileName), headingLines(h), console, messages);
+SaveResult writeReportHeading(const std::string& directory, const std::string& fileName,
+                              const ReportHeading& h) {
+    return saveLines(resolvePath(directory, fileName), headingLines(h));
 }
 
 } // namespace vaprix

@@ -4,7 +4,7 @@
 #include "model/construction_file.h"
 #include "model/derive.h"
 #include "model/heading_file.h"
-#include "shell/settings.h"
+#include "ui/settings.h"
 
 namespace vaprix {
 

@@ -5,7 +5,7 @@
 // only the ready probe of openPrinter may fail.
 #include "platform/console.h"
 #include "platform/printer_port.h"
-#include "shell/settings.h"
+#include "ui/settings.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "reports/report_context.h"
 
-#include "shell/screen_helpers.h"
+#include "ui/screen_helpers.h"
 
 namespace vaprix {
 

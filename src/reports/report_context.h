@@ -3,8 +3,8 @@
 // reports shorten messages in it for the rest of the program run) and the
 // settings (FF and the report selection).
 #include "reports/channel.h"
-#include "shell/messages.h"
-#include "shell/settings.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
 
 #include <string>
 #include <string_view>

@@ -2,7 +2,7 @@
 #include "shell/editor_actions.h"
 #include "shell/program.h"
 #include "shell/run_action.h"
-#include "shell/screen_helpers.h"
+#include "ui/screen_helpers.h"
 
 #include <array>
 #include <cstdio>

@@ -9,9 +9,9 @@
 #include "platform/console.h"
 #include "platform/printer_port.h"
 #include "reports/channel.h"
-#include "shell/messages.h"
-#include "shell/settings.h"
-#include "shell/soft_key_bar.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
+#include "ui/soft_key_bar.h"
 
 #include <memory>
 #include <string>

@@ -1,9 +1,9 @@
 #include "shell/run_action.h"
 
-#include "engine/run_driver.h"
 #include "reports/report_context.h"
+#include "run/run_start.h"
 #include "shell/program.h"
-#include "shell/screen_helpers.h"
+#include "ui/screen_helpers.h"
 
 #include <cstdio>
 #include <memory>
@@ -17,11 +17,9 @@ constexpr int kRefusalLine = 18, kRefusalPromptLine = 19;
 constexpr std::string_view kReturnPrompt = "Press any key to return to the menu.";
 
 RunResult performRun(Program& program) {
-    ReportContext out{program.reportChannel, program.messages, program.settings};
     NoDiagrams diagrams;   // the diagrams of reports 5, 6, 8, 9 and 10 hook in here
-    RunContext context{out, program.project, *program.printerPort, diagrams};
-    auto driver = std::make_unique<RunDriver>(context);   // the history is large
-    return driver->startRun();
+    return performRun(RunInputs{program.reportChannel, program.messages, program.settings,
+                                program.project, *program.printerPort, diagrams});
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include "shell/startup.h"
 #include "platform/files.h"
 #include "shell/program.h"
-#include "shell/screen_helpers.h"
+#include "ui/screen_helpers.h"
 #include "shell/startup_data.h"
 
 namespace vaprix {

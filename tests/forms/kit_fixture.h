@@ -4,7 +4,7 @@
 // is read (so a test can look at the screen as the user saw it).
 #include "forms/input_kit.h"
 #include "platform/virtual_console.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 #include <gtest/gtest.h>
 #include <map>
 #include <string>

@@ -6,7 +6,7 @@
 #include "platform/png_reader.h"
 #include "platform/png_writer.h"
 #include "platform/virtual_console.h"
-#include "shell/settings.h"
+#include "ui/settings.h"
 #include "support/temp_dir.h"
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "graphics_fixture.h"
 #include "platform/io_error.h"
 #include "platform/virtual_console.h"
-#include "shell/settings.h"
+#include "ui/settings.h"
 #include "support/temp_dir.h"
 #include <gtest/gtest.h>
 #include <bit>

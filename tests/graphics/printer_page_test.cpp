@@ -3,7 +3,7 @@
 #include "graphics/printer_send.h"
 #include "graphics_fixture.h"
 #include "platform/virtual_console.h"
-#include "shell/settings.h"
+#include "ui/settings.h"
 #include "support/temp_dir.h"
 #include <gtest/gtest.h>
 #include <algorithm>

@@ -5,7 +5,7 @@
 #include "graphics/presenter_choice.h"
 #include "graphics_fixture.h"
 #include "platform/virtual_console.h"
-#include "shell/settings.h"
+#include "ui/settings.h"
 #include "support/temp_dir.h"
 #include <gtest/gtest.h>
 #include <bit>

@@ -2,7 +2,7 @@
 
 #include "model/derive.h"
 #include "platform/io_error.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 #include <gtest/gtest.h>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "model/derive.h"
 
 #include "model/saturation.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -3,8 +3,7 @@
 #include "model/derive.h"
 #include "model/heading_file.h"
 #include "platform/io_error.h"
-#include "platform/virtual_console.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 #include "support/temp_dir.h"
 
 #include <csignal>
@@ -25,8 +24,6 @@ namespace fs = std::filesystem;
 
 MessageTable messages() {
     MessageTable m;
-    m.at(29) = "File cannot be created";
-    m.at(30) = "Writing the file failed";
     m.at(114) = "Inside";
     m.at(115) = "Outside";
     return m;
@@ -57,8 +54,7 @@ int ioCode(const std::function<void()>& f, std::string* what = nullptr) {
 TEST(ProjectFiles, SavedFilesHaveDosLineEnds) {
     test::TempDir tmp;
     fs::create_directory("walls");
-    VirtualConsole console;
-    ASSERT_TRUE(writeConstruction("walls\\", "WALL1.WAL", brickWall(), console, messages()));
+    ASSERT_EQ(writeConstruction("walls\\", "WALL1.WAL", brickWall()), SaveResult::Saved);
     EXPECT_EQ(fileBytes("walls/WALL1.WAL"),
               "C1           Brick\r\n"
               "BL          Inside      23.0  0.001400\r\n"
@@ -67,7 +63,7 @@ TEST(ProjectFiles, SavedFilesHaveDosLineEnds) {
 
     ReportHeading h;
     h.lines[3] = "Office";
-    ASSERT_TRUE(writeReportHeading("", "X.PRT", h, console, messages()));
+    ASSERT_EQ(writeReportHeading("", "X.PRT", h), SaveResult::Saved);
     EXPECT_EQ(fileBytes("X.PRT"), "Office\r\n\r\n\r\n\r\n\r\n\r\n");
 }
 
@@ -107,25 +103,19 @@ TEST(ProjectFiles, MissingFileAndBadNumberNameTheFile) {
     EXPECT_NE(what.find("BAD.BOC"), std::string::npos) << what;
 }
 
-TEST(ProjectFiles, SaveThatCannotCreateShowsMessage29AndKeepsTheOldFile) {
+TEST(ProjectFiles, SaveThatCannotCreateSaysSoAndKeepsTheOldFile) {
     test::TempDir tmp;
     putFile("OLD.WAL", "old contents");
     fs::permissions("OLD.WAL", fs::perms::owner_read);
-    VirtualConsole console;
-    console.gotoXY(1, 19);
-    console.write(std::string(60, '*'));
-    EXPECT_FALSE(writeConstruction("", "OLD.WAL", brickWall(), console, messages()));
-    EXPECT_EQ(console.line(19).substr(0, 23), "File cannot be created ");
-    EXPECT_EQ(console.line(19).find('*'), std::string::npos) << "prompt line cleared";
+    EXPECT_EQ(writeConstruction("", "OLD.WAL", brickWall()), SaveResult::CannotCreate);
     EXPECT_EQ(fileBytes("OLD.WAL"), "old contents");
 
     BoundaryConditions b;
     newBoundaryConditions(b);
-    EXPECT_FALSE(writeBoundaryConditions("missing/", "X.BOC", b, console, messages()));
-    EXPECT_EQ(console.line(19).substr(0, 22), "File cannot be created");
+    EXPECT_EQ(writeBoundaryConditions("missing/", "X.BOC", b), SaveResult::CannotCreate);
 }
 
-TEST(ProjectFiles, SaveOntoAFullDiskShowsMessage30AndKeepsTheOldFile) {
+TEST(ProjectFiles, SaveOntoAFullDiskSaysWriteFailedAndKeepsTheOldFile) {
     test::TempDir tmp;
     putFile("OLD.WAL", "old contents");
     Construction big = brickWall();
@@ -138,13 +128,11 @@ TEST(ProjectFiles, SaveOntoAFullDiskShowsMessage30AndKeepsTheOldFile) {
     rlimit small = old;
     small.rlim_cur = 512;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    VirtualConsole console;
-    bool saved = writeConstruction("", "OLD.WAL", big, console, messages());
+    SaveResult saved = writeConstruction("", "OLD.WAL", big);
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
 
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(console.line(19).substr(0, 23), "Writing the file failed");
+    EXPECT_EQ(saved, SaveResult::WriteFailed);
     EXPECT_EQ(fileBytes("OLD.WAL"), "old contents");
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1)
         << "no temporary file left behind";

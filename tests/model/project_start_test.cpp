@@ -1,8 +1,8 @@
 #include "model/project_start.h"
 
 #include "platform/io_error.h"
-#include "shell/messages.h"
-#include "shell/settings.h"
+#include "ui/messages.h"
+#include "ui/settings.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>

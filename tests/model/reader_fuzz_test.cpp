@@ -6,7 +6,7 @@
 #include "model/derive.h"
 #include "model/heading_file.h"
 #include "platform/io_error.h"
-#include "shell/messages.h"
+#include "ui/messages.h"
 #include "support/temp_dir.h"
 
 #include <fstream>

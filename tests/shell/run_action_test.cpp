@@ -1,6 +1,6 @@
 #include "shell/run_action.h"
 
-#include "engine/run_fixture.h"
+#include "run/run_fixture.h"
 #include "shell/program.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "shell/soft_key_bar.h"
-#include "shell/messages.h"
-#include "shell/screen_helpers.h"
+#include "ui/soft_key_bar.h"
+#include "ui/messages.h"
+#include "ui/screen_helpers.h"
 
 namespace vaprix {
 

@@ -3,7 +3,7 @@
 #include "installer/installer.h"
 #include "platform/files.h"
 #include "platform/virtual_console.h"
-#include "shell/settings.h"
+#include "ui/settings.h"
 #include "support/temp_dir.h"
 #include <filesystem>
 #include <fstream>

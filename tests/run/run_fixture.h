@@ -1,7 +1,7 @@
 #pragma once
 // A small project, a run context on the report fixture, and diagrams that
 // record what the run asks of them.
-#include "engine/run_driver.h"
+#include "run/run_driver.h"
 #include "reports/report_fixture.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 // One complete run: the report heading and the input-data reports, then up to
 // four passes over all years, periods and steps, each feeding its own outputs,
 // with Esc looked at between the stages.
-#include "engine/run_diagrams.h"
+#include "run/run_diagrams.h"
 #include "engine/time_step.h"
 #include "model/project.h"
 #include "platform/printer_port.h"

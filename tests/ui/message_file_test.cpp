@@ -1,7 +1,7 @@
 // The delivered message file: other screens rely on these properties of it.
 #include "platform/files.h"
-#include "shell/messages.h"
-#include "shell/soft_key_bar.h"
+#include "ui/messages.h"
+#include "ui/soft_key_bar.h"
 #include "platform/virtual_console.h"
 #include "support/temp_dir.h"
 

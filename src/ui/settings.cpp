@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "ui/settings.h"
 #include "platform/files.h"
 #include "platform/io_error.h"
 

@@ -1,13 +1,8 @@
 #pragma once
-// Small text and screen helpers every screen shares.
-#include "platform/console.h"
+// Text helpers shared by the screens and the data files: no console in them.
 #include <string>
 
 namespace vaprix {
-
-// Clears lines first..last from column 1 to the end of the line; nothing
-// when first > last. The cursor is left at column 1 of the last line cleared.
-void clearLines(Console& console, int firstLine, int lastLine);
 
 // Blanks are the space character only, as in the data files.
 void trimRight(std::string& text);

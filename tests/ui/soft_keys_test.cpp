@@ -1,7 +1,7 @@
 #include "platform/virtual_console.h"
-#include "shell/messages.h"
-#include "shell/screen_helpers.h"
-#include "shell/soft_key_bar.h"
+#include "ui/messages.h"
+#include "ui/screen_helpers.h"
+#include "ui/soft_key_bar.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "shell/settings.h"
+#include "ui/settings.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "engine/run_driver.h"
+#include "run/run_driver.h"
 
-#include "engine/run_check.h"
+#include "run/run_check.h"
 #include "model/saturation.h"
 #include "platform/io_error.h"
 #include "reports/input_reports.h"

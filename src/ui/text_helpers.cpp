@@ -1,4 +1,4 @@
-#include "shell/screen_helpers.h"
+#include "ui/text_helpers.h"
 #include <cmath>
 #include <cstdio>
 
@@ -6,13 +6,6 @@ namespace vaprix {
 
 namespace {
 constexpr std::size_t kRealTextLength = 35;
-}
-
-void clearLines(Console& console, int firstLine, int lastLine) {
-    for (int line = firstLine; line <= lastLine; ++line) {
-        console.gotoXY(1, line);
-        console.clearToEndOfLine();
-    }
 }
 
 void trimRight(std::string& text) {

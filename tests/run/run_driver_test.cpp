@@ -1,4 +1,4 @@
-#include "engine/run_check.h"
+#include "run/run_check.h"
 #include "model/saturation.h"
 #include "run_fixture.h"
 
