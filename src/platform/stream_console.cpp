@@ -28,6 +28,8 @@ StreamConsole::StreamConsole(std::FILE* out, int inputFd)
 
 StreamConsole::StreamConsole(std::FILE* out, int inputFd, bool answerable)
     : out_(out), inputFd_(inputFd), answerable_(answerable && inputFd >= 0) {
+    // The console collects its lines itself; each piece then goes out in one write.
+    if (out_) std::setvbuf(out_, nullptr, _IONBF, 0);
     if (!answerable_) {
         inputEnded_ = true;   // nobody sees a question, so none waits for an answer
         return;
