@@ -132,7 +132,11 @@ TEST(MainLoop, F10ThenAnotherKeyReturnsToTheMenu) {
 
 TEST(MainLoop, MenuKeysRunTheirActionsAndTheMenuReappears) {
     Started s;
-    for (int key : {1, 2, 3, 4, 5, 8}) s.con.functionKey(key);
+    s.con.functionKey(1);
+    // F2: the current file, leave at once, keep the name
+    s.con.functionKey(2);
+    for (int key : {kKeyEnter, kKeyEsc, kKeyEnter}) s.con.key(key);
+    for (int key : {3, 4, 5, 8}) s.con.functionKey(key);
     s.con.key(kKeyEsc);   // a run takes keys typed ahead: Esc ends it after the heading
     s.con.functionKey(7);
     s.con.key(kKeyEsc);
