@@ -1,5 +1,6 @@
 #include "shell/editor_actions.h"
 #include "forms/boundary_editor.h"
+#include "forms/construction_editor.h"
 #include "forms/editor_context.h"
 #include "shell/program.h"
 
@@ -16,7 +17,11 @@ EditorContext editorContext(Program& program) {
 
 // The editors join here as they arrive; until then the menu simply reappears.
 // The title screen names the files the editors leave current.
-void openConstructionEditor(Program&) {}
+void openConstructionEditor(Program& program) {
+    EditorContext ctx = editorContext(program);
+    editConstruction(ctx, program.project.construction);
+    program.settings.constructionFile = program.project.construction.fileName;
+}
 
 void openBoundaryEditor(Program& program) {
     EditorContext ctx = editorContext(program);

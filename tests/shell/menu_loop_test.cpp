@@ -132,8 +132,10 @@ TEST(MainLoop, F10ThenAnotherKeyReturnsToTheMenu) {
 
 TEST(MainLoop, MenuKeysRunTheirActionsAndTheMenuReappears) {
     Started s;
+    // F1: the current file, leave at once, keep the name, read report 1
     s.con.functionKey(1);
-    // F2: the current file, leave at once, keep the name
+    for (int key : {kKeyEnter, kKeyEsc, kKeyEnter, int(' ')}) s.con.key(key);
+    // F2: the same without a report
     s.con.functionKey(2);
     for (int key : {kKeyEnter, kKeyEsc, kKeyEnter}) s.con.key(key);
     for (int key : {3, 4, 5, 8}) s.con.functionKey(key);
@@ -217,4 +219,19 @@ TEST(StartUp, AMissingProjectFileIsTheFatalFileError) {
         EXPECT_EQ(e.code(), 2);
         EXPECT_NE(std::string(e.what()).find("NONE.WAL"), std::string::npos) << e.what();
     }
+}
+
+TEST(MainLoop, TheTitleScreenNamesTheFileAnEditorSavedUnder) {
+    Started s;
+    s.con.functionKey(2);
+    for (int key : {kKeyEnter, kKeyEsc}) s.con.key(key);
+    s.con.type("CLIMATE2");   // over the offered VAPRWORK
+    s.con.key(kKeyEnter);
+    s.con.functionKey(10);
+    s.con.functionKey(10);
+    runMainLoop(s.program);
+    EXPECT_TRUE(std::filesystem::exists("CLIMATE2.BOC"));
+    EXPECT_EQ(s.program.settings.boundaryFile, "CLIMATE2.BOC");
+    showTitleScreen(s.program);
+    EXPECT_EQ(s.con.text(50, 13, 13), "CLIMATE2.BOC ");
 }
