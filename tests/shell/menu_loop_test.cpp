@@ -235,3 +235,25 @@ TEST(MainLoop, TheTitleScreenNamesTheFileAnEditorSavedUnder) {
     showTitleScreen(s.program);
     EXPECT_EQ(s.con.text(50, 13, 13), "CLIMATE2.BOC ");
 }
+
+TEST(StartUp, AFirstStartInAFolderWithoutProjectFilesStartsNewOnesAndSaysSo) {
+    test::TempDir dir;
+    putFile("VAPRWORK.PRM", "AD 3\r\nPR 6\r\n");
+    VirtualConsole con;
+    Program program(con, {}, makePrinterPort("printer.out"));
+    startUp(program);
+    EXPECT_EQ(program.project.construction.N, 1);
+    showTitleScreen(program);
+    EXPECT_EQ(con.line(18).substr(0, 74),
+              "Not found, started new and empty: VAPRWORK.WAL, VAPRWORK.BOC, VAPRWORK.PRT");
+    EXPECT_TRUE(program.notes.empty()) << "told once";
+
+    VirtualConsole batchCon;
+    Program batch(batchCon, {"VAPRWORK"}, makePrinterPort("printer.out"));
+    try {
+        startUp(batch);
+        FAIL() << "a batch run started without its construction file";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.code(), 2);
+    }
+}
