@@ -213,6 +213,48 @@ void writeMoistureTable(ReportContext& out, const RunTableData& run, int y, int 
     endTable(out, kMoistureReport);
 }
 
+namespace {
+
+// The columns of the summary rows in front of W: y, p, s, the days, cond.
+constexpr int kAssessmentLabelWidth = 29;
+
+std::string assessmentLabel(std::string_view text) {
+    std::string label(text.substr(0, kAssessmentLabelWidth));
+    return label + blanks(kAssessmentLabelWidth - static_cast<int>(label.size()));
+}
+
+std::string stepPlace(MessageTable& messages, const StepPlace& at) {
+    return trimMessage(messages, 122) + rightAligned(at.year, 3) + "   " + trimMessage(messages, 123) +
+           rightAligned(at.period, 3) + "   " + trimMessage(messages, 124) + rightAligned(at.step, 3);
+}
+
+std::string waterHeldRow(const std::string& label, const WaterHeld& held) {
+    return assessmentLabel(label) + plainFixed(held.W, 9, 4) + plainFixed(held.Wi, 9, 4);
+}
+
+// Below the step rows, W and Wi under their columns: the largest of each with
+// the step that reached it, the water held at the start and at the ends of the
+// first and the last year, and the conclusion on a line of its own.
+void writeAssessment(ReportContext& out, const RunAssessment& a) {
+    ReportChannel& channel = out.channel;
+    MessageTable& messages = out.messages;
+    channel.lineEnd();
+    std::string row = assessmentLabel(messages[kLargestWMessage]) + plainFixed(a.largestW(), 9, 4);
+    if (a.largestW() > 0) row += blanks(9) + "   " + stepPlace(messages, a.largestWAt());
+    channel.writeLine(row);
+    row = assessmentLabel(messages[kLargestWiMessage]) + blanks(9) + plainFixed(a.largestWi(), 9, 4);
+    if (a.largestWi() > 0) row += "   " + stepPlace(messages, a.largestWiAt());
+    channel.writeLine(row);
+
+    channel.writeLine(waterHeldRow(messages[kStartHeldMessage], a.initial()));
+    const std::string yearEnd(std::string_view(messages[kYearEndHeldMessage]).substr(0, kAssessmentLabelWidth - 3));
+    channel.writeLine(waterHeldRow(yearEnd + rightAligned(1, 3), a.endOfFirstYear()));
+    if (a.years() > 1) channel.writeLine(waterHeldRow(yearEnd + rightAligned(a.years(), 3), a.endOfLastYear()));
+    channel.writeLine(trimMessage(messages, a.driesOutEachYear() ? kDriesOutMessage : kAccumulatesMessage));
+}
+
+} // namespace
+
 std::string unlistedStepsLine(long long count) {
     return blanks(20) + std::to_string(count) + " further steps computed, not listed";
 }
@@ -253,6 +295,8 @@ void writeSummaryTable(ReportContext& out, const RunTableData& run) {
         // History holds the first steps only; the rest were computed all the same.
         const long long unlisted = runStepCount(boundary) - k;
         if (unlisted > 0) channel.writeLine(unlistedStepsLine(unlisted));
+        if (state.verdict == kMoistureHeld && run.assessment && run.assessment->years() > 0)
+            writeAssessment(out, *run.assessment);
     }
     if (state.verdict == 1) channel.writeLine(trimMessage(messages, 118));
     if (state.verdict == 0) channel.writeLine(trimMessage(messages, 117));

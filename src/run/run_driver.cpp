@@ -168,7 +168,7 @@ void RunDriver::runSimulation(int mode) {
     const BoundaryConditions& b = context_.project.boundary;
     const bool plainRun = settings.RunKind == kPlainRun;
     const long long interval = std::max(settings.OutputInterval, 1);
-    const RunTableData tables{construction, b, state_};
+    const RunTableData tables{construction, b, state_, &assessment_};
     RunRecorder* recorder = mode == 1 ? context_.recorder : nullptr;
 
     initRunState(state_, construction);
@@ -176,6 +176,7 @@ void RunDriver::runSimulation(int mode) {
     if (mode == 2) context_.diagrams.startHistoryDiagram(view());
     if (mode == 4) context_.diagrams.printStripLine(view(), 0, 0, 0, 0);
     if (recorder) recorder->startRecording(view());
+    if (mode == 1) assessment_.start({state_.totalW, state_.totalWi});
 
     // The step number is wide enough for the longest run the editor allows,
     // so the every-N-th-step rule holds to its end.
@@ -201,6 +202,7 @@ void RunDriver::runSimulation(int mode) {
                     recordHistory(state_, k);
                     historySteps_ = k;
                 }
+                if (mode == 1) assessment_.record(y, p, s, p == b.P && s == b.NS, {state_.totalW, state_.totalWi});
                 if (recorder) recorder->recordStep(view(), y, p, s);
                 if (mode == 2) context_.diagrams.drawHistoryStep(view(), elapsed - dt / kSecondsPerDay, elapsed);
                 if (mode == 4) context_.diagrams.printStripLine(view(), y, p, s, elapsed);

@@ -8,6 +8,7 @@
 #include "model/project.h"
 #include "platform/printer_port.h"
 #include "reports/report_context.h"
+#include "reports/run_assessment.h"
 
 #include <string>
 
@@ -68,6 +69,7 @@ private:
     RunState state_{};
     double pressureAxisMax_ = 0;
     long long historySteps_ = 0;
+    RunAssessment assessment_;   // of pass 1, for the summary
 };
 
 // The text a run ends with when a cut needs a 31st sub-layer: written on the

@@ -3,9 +3,6 @@
 // N-th step, RFC 4180 fields, and files that replace old ones only whole.
 #include "run/csv_results.h"
 
-#include "model/boundary_file.h"
-#include "model/construction_file.h"
-#include "model/derive.h"
 #include "model/number_text.h"
 #include "platform/io_error.h"
 #include "run_fixture.h"
@@ -20,15 +17,7 @@
 namespace vaprix::test {
 namespace {
 
-Project demoProject() {
-    const std::string dir = TempDir::source("examples/demo").string() + "/";
-    Project project;
-    readConstruction(dir, "VAPRWORK.WAL", project.construction);
-    recomputeAfterLoad(project.construction);
-    readBoundaryConditions(dir, "VAPRWORK.BOC", project.boundary);
-    recomputeHumidityAfterLoad(project.boundary);
-    return project;
-}
+Project demoProject() { return exampleProject("demo", "VAPRWORK"); }
 
 // The rows of a CSV file without its header, each split at the commas
 // (the files checked here hold no quoted field).
