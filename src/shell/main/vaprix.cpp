@@ -1,12 +1,14 @@
 // VAPRIX: the program's entry. All state lives in the Program made here;
 // a fatal input/output error ends up here as IoError and becomes the
 // run-time error report and the exit status.
+#include "platform/cp437.h"
 #include "platform/io_error.h"
 #include "platform/terminal_console.h"
 #include "shell/console_choice.h"
 #include "shell/program.h"
 #include "shell/usage.h"
 #include "ui/command_options.h"
+#include "ui/text_helpers.h"
 
 #include <cstdio>
 #include <exception>
@@ -36,10 +38,18 @@ int main(int argc, char** argv) {
     }
     if (options.help) return show(usageText());
     if (options.version) return show(versionText());
+    int status = 0;
+    std::string farewell;
     try {
         std::unique_ptr<Console> console = makeConsole(args.empty());
-        Program program(*console, args);
-        return runProgram(program);
+        // The menus run on a screen of their own, which goes with the console.
+        const bool ownScreen = dynamic_cast<TerminalConsole*>(console.get()) != nullptr;
+        {
+            Program program(*console, args);
+            status = runProgram(program);
+            if (ownScreen && !program.settings.BatchMode) farewell = program.messages[33];
+        }
+        console.reset();
     } catch (const IoError& e) {
         // The console is gone by now, so the terminal is as it was.
         std::fprintf(stderr, "Runtime error %d: %s\n", e.code(), e.what());
@@ -51,4 +61,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "VAPRIX: %s\n", e.what());
         return 1;
     }
+    // The farewell line, once more where it stays: on the terminal's own screen.
+    trimRight(farewell);
+    if (!farewell.empty()) std::printf("%s\n", cp437ToUtf8(farewell).c_str());
+    return status;
 }
