@@ -255,11 +255,11 @@ TEST(SummaryTable, WaterHeldIsFollowedByTheAssessment) {
     EXPECT_EQ(lines[10], "  2  1  2   62.0       0.0000   2.0000   0.0001");
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.end()), (std::vector<std::string>{
                   "",
-                  "Largest W .................:    2.0000            year  2   period  1   step  2",
-                  "Largest Wi ................:             0.0001   year  1   period  1   step  1",
+                  "Largest W .................:    2.0000            year 2  period 1  step 2",
+                  "Largest Wi ................:             0.0001   year 1  period 1  step 1",
                   "At the start ..............:    0.2500   0.0000",
-                  "At the end of year ......  1    1.0000  -0.0000",
-                  "At the end of year ......  2    2.0000   0.0001",
+                  "At the end of year ...... 1     1.0000  -0.0000",
+                  "At the end of year ...... 2     2.0000   0.0001",
                   "Accumulates.",
                   kRule,
               }));
@@ -314,7 +314,7 @@ TEST(SummaryTable, StepsBeyondTheHistoryGetOneLine) {
     lines = f.printerLines();
     ASSERT_EQ(lines.size(), 5u + 2 + 2000 + 1 + 7 + 1);
     EXPECT_EQ(lines[5 + 2 + 2000 + 2].substr(0, 38), "Largest W .................: 1080.0000");
-    EXPECT_EQ(lines[5 + 2 + 2000 + 6], "At the end of year ......  3 1080.0000   0.0001");
+    EXPECT_EQ(lines[5 + 2 + 2000 + 6], "At the end of year ...... 3  1080.0000   0.0001");
 }
 
 } // namespace

@@ -48,7 +48,7 @@ Summary runSummary(Project project) {
 
 std::string place(const Row& r) {
     char text[64];
-    std::snprintf(text, sizeof text, "   Year%3d   Period%3d   Step%3d", r.y, r.p, r.s);
+    std::snprintf(text, sizeof text, "   Year %d  Period %d  Step %d", r.y, r.p, r.s);
     return text;
 }
 
@@ -75,7 +75,7 @@ TEST(Assessment, TheExamplesAgreeWithTheirSummaryTables) {
             "Largest W in the layers      " + mostW->W + (std::stod(mostW->W) > 0 ? pad : "") + withPlace(*mostW, mostW->W),
             "Largest Wi on the interfaces " + pad + mostWi->Wi + withPlace(*mostWi, mostWi->Wi),
             "Held at the start of the run    0.0000   0.0000",
-            "Held at the end of year  1   " + last.W + last.Wi,
+            "Held at the end of year 1    " + last.W + last.Wi,
             "Construction dries out each year",
         };
         EXPECT_EQ(summary.after, expected) << folder;
@@ -99,9 +99,9 @@ TEST(Assessment, WaterThatStaysFromYearToYearIsSaid) {
     ASSERT_EQ(summary.after.size(), 7u) << summary.after[0];
     EXPECT_EQ(summary.after[3], "Held at the start of the run    0.0000   0.0000");
     EXPECT_EQ(summary.after[4].substr(0, 29) + "|" + summary.after[4].substr(29),
-              "Held at the end of year  1   |" + summary.rows[5].W + summary.rows[5].Wi);
+              "Held at the end of year 1    |" + summary.rows[5].W + summary.rows[5].Wi);
     EXPECT_EQ(summary.after[5].substr(0, 29) + "|" + summary.after[5].substr(29),
-              "Held at the end of year  2   |" + summary.rows[11].W + summary.rows[11].Wi);
+              "Held at the end of year 2    |" + summary.rows[11].W + summary.rows[11].Wi);
     EXPECT_GT(std::stod(summary.rows[11].W) + std::stod(summary.rows[11].Wi),
               std::stod(summary.rows[5].W) + std::stod(summary.rows[5].Wi));
     EXPECT_EQ(summary.after[6], "Water accumulates from year to year");

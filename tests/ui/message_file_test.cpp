@@ -79,7 +79,7 @@ TEST(MessageFile, FixedRolesOfSingleMessages) {
     // the assessment's labels fit in front of the W column, the year's with
     // room for its number
     for (int n : {194, 195, 196}) EXPECT_LE(m[n].size(), 29u) << n;
-    EXPECT_LE(m[197].size(), 26u);
+    EXPECT_LE(m[197].size(), 25u);
     for (int n : {198, 199}) EXPECT_FALSE(m[n].empty()) << n;
 }
 
