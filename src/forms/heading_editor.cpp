@@ -1,11 +1,9 @@
 #include "forms/heading_editor.h"
 
-#include "forms/file_choice.h"
+#include "forms/editor_common.h"
 #include "forms/questions.h"
-#include "forms/save_message.h"
 #include "model/heading_file.h"
 #include "reports/channel.h"
-#include "reports/report_context.h"
 #include "ui/screen_helpers.h"
 
 namespace vaprix {
@@ -13,7 +11,6 @@ namespace vaprix {
 namespace {
 
 constexpr int kMsgNoFunction = 152;
-constexpr int kTableLastLine = 18;
 constexpr int kTopRuleRow = 1, kFirstLineRow = 3, kBottomRuleRow = 11;
 
 int lineOfRow(int row) { return row - 2; }
@@ -42,22 +39,20 @@ void drawHeading(Console& console, const ReportHeading& heading) {
 
 class HeadingEditor {
 public:
-    HeadingEditor(InputKit& kit, SoftKeyBar& softKeys, const Settings& settings,
-                  ReportHeading& heading, std::string& fileName)
-        : kit_(kit), softKeys_(softKeys), settings_(settings), heading_(heading),
-          fileName_(fileName) {}
+    HeadingEditor(EditorContext& ctx, ReportHeading& heading, std::string& fileName)
+        : ctx_(ctx), kit_(ctx.kit), settings_(ctx.settings), heading_(heading), fileName_(fileName) {}
 
     void run() {
         Console& console = kit_.console;
         console.clearScreen();
-        setHeadingLabels(softKeys_, kit_.messages);
+        setHeadingLabels(ctx_.softKeys, kit_.messages);
         const std::string remembered = fileName_;
-        chooseFile();
+        chooseProjectFile(ctx_, grid_, FileKind::Heading, fileName_);
         if (fileExists(settings_, fileName_)) {
             readReportHeading(settings_.D3, fileName_, heading_);
             drawHeading(console, heading_);
             drawHeadingLine(console, heading_, row_, true);
-            softKeys_.showSoftKeys();
+            ctx_.softKeys.showSoftKeys();
             loop();
         } else {
             console.gotoXY(1, kPromptLine);
@@ -69,20 +64,13 @@ public:
             modified_ = true;
             newHeading();
         }
-        leave();
+        saveOnLeaving(ctx_, grid_, FileKind::Heading, fileName_, modified_, [&](const std::string& name) {
+            return writeReportHeading(settings_.D3, name, heading_);
+        });
+        console.clearScreen();
     }
 
 private:
-    // The grid of heading files; after the new-file entry, the name of the new file.
-    void chooseFile() {
-        pickFile(kit_, settings_, grid_, FileKind::Heading, fileName_);
-        if (fileName_.empty() || fileName_.front() != '*') return;
-        fileName_.clear();
-        clearLines(kit_.console, kPromptLine, kPromptLine);
-        bool changed = false;
-        askFileName(kit_, settings_, fileName_, changed, FileKind::Heading);
-    }
-
     void newHeading() {
         for (int line = kFirstFileHeadingLine; line <= kLastHeadingLine; ++line) heading_.lines[line].clear();
         drawHeading(kit_.console, heading_);
@@ -116,24 +104,8 @@ private:
         }
     }
 
-    // The grid again, the name to save under, and the file written when the
-    // lines were changed or the name was. A failed save stays on line 19
-    // until a key is pressed: the next screen would clear it at once.
-    void leave() {
-        Console& console = kit_.console;
-        clearLines(console, 1, kTableLastLine);
-        showFileGrid(console, grid_);
-        bool changed = false;
-        askFileName(kit_, settings_, fileName_, changed, FileKind::Heading);
-        if (modified_ || changed) {
-            if (!showSaveResult(console, kit_.messages, writeReportHeading(settings_.D3, fileName_, heading_)))
-                waitForKey(console);
-        }
-        console.clearScreen();
-    }
-
+    EditorContext& ctx_;
     InputKit& kit_;
-    SoftKeyBar& softKeys_;
     const Settings& settings_;
     ReportHeading& heading_;
     std::string& fileName_;
@@ -159,9 +131,8 @@ void editHeadingLine(InputKit& kit, ReportHeading& heading, int row, bool prefil
     drawHeadingLine(kit.console, heading, row, prefill);
 }
 
-void editReportHeading(InputKit& kit, SoftKeyBar& softKeys, const Settings& settings,
-                       ReportHeading& heading, std::string& fileName) {
-    HeadingEditor(kit, softKeys, settings, heading, fileName).run();
+void editReportHeading(EditorContext& ctx, ReportHeading& heading, std::string& fileName) {
+    HeadingEditor(ctx, heading, fileName).run();
 }
 
 } // namespace vaprix

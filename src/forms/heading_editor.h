@@ -3,10 +3,9 @@
 // user's own lines under the program's two, shown on screen rows 5 to 10
 // between the rules of the printed heading, edited line by line and saved
 // as a report-heading file.
+#include "forms/editor_context.h"
 #include "forms/input_kit.h"
 #include "model/types.h"
-#include "ui/settings.h"
-#include "ui/soft_key_bar.h"
 
 #include <string>
 
@@ -30,7 +29,6 @@ void editHeadingLine(InputKit& kit, ReportHeading& heading, int row, bool prefil
 // The whole editor. fileName is the current report-heading file (directory
 // D3 of the settings); it names the file chosen or saved when the editor
 // ends, and stays as it was when the user declines a new file.
-void editReportHeading(InputKit& kit, SoftKeyBar& softKeys, const Settings& settings,
-                       ReportHeading& heading, std::string& fileName);
+void editReportHeading(EditorContext& ctx, ReportHeading& heading, std::string& fileName);
 
 } // namespace vaprix

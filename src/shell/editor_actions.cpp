@@ -1,20 +1,42 @@
 #include "shell/editor_actions.h"
+#include "forms/boundary_editor.h"
+#include "forms/construction_editor.h"
+#include "forms/editor_context.h"
 #include "forms/heading_editor.h"
 #include "forms/report_selection.h"
 #include "shell/program.h"
 
 namespace vaprix {
 
-// The editors join here as they arrive; until then the menu simply reappears.
-void openConstructionEditor(Program&) {}
-void openBoundaryEditor(Program&) {}
+namespace {
 
-void openHeadingEditor(Program& program) {
-    InputKit kit(program.console, program.messages);
-    editReportHeading(kit, program.softKeys, program.settings, program.project.heading,
-                      program.settings.headingFile);
+EditorContext editorContext(Program& program) {
+    return EditorContext(program.console, program.messages, program.softKeys, program.settings,
+                         program.fieldTables, program.catalogue, program.reportChannel);
 }
 
+} // namespace
+
+// The editors join here as they arrive; until then the menu simply reappears.
+// The title screen names the files the editors leave current.
+void openConstructionEditor(Program& program) {
+    EditorContext ctx = editorContext(program);
+    editConstruction(ctx, program.project.construction);
+    program.settings.constructionFile = program.project.construction.fileName;
+}
+
+void openBoundaryEditor(Program& program) {
+    EditorContext ctx = editorContext(program);
+    editBoundaryConditions(ctx, program.project.boundary);
+    program.settings.boundaryFile = program.project.boundary.fileName;
+}
+
+void openHeadingEditor(Program& program) {
+    EditorContext ctx = editorContext(program);
+    editReportHeading(ctx, program.project.heading, program.settings.headingFile);
+}
+
+// Changes the selection and the interval for the rest of the program run.
 void openReportSelection(Program& program) {
     InputKit kit(program.console, program.messages);
     editReportSelection(kit, program.softKeys, program.settings);

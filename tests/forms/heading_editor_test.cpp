@@ -1,7 +1,5 @@
+#include "editor_fixture.h"
 #include "forms/heading_editor.h"
-#include "kit_fixture.h"
-#include "support/file_bytes.h"
-#include "support/temp_dir.h"
 
 #include <filesystem>
 
@@ -10,24 +8,19 @@ namespace {
 
 const std::string kFile = "Demonstration heading\r\nOld line four\r\n\r\nline six\r\n\r\nline eight\r\n";
 
-struct HeadingTest : KitTest {
-    TempDir temp;
-    Settings settings;
-    SoftKeyBar softKeys{console};
+struct HeadingTest : EditorTest {
     ReportHeading heading;
     std::string fileName = "VAPRWORK.PRT";
 
     HeadingTest() {
-        loadMessages(messages, TempDir::source("data/vaprmess.txt").string());
         putFile("VAPRWORK.PRT", kFile);
         heading.lines[1] = "program line one";
         heading.lines[2] = "program line two";
         for (int k = 3; k <= 8; ++k) heading.lines[k] = "in memory " + std::to_string(k);
-        softKeys.setLabels(messages, 144);
     }
     void run(std::string_view keys) {
         script(console, keys);
-        editReportHeading(kit, softKeys, settings, heading, fileName);
+        editReportHeading(ctx, heading, fileName);
         EXPECT_EQ(console.keysLeft(), 0u);
     }
     // the highlighted heading row (5..10) when key n was read; 0 for none
