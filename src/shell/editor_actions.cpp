@@ -1,5 +1,6 @@
 #include "shell/editor_actions.h"
 #include "forms/boundary_editor.h"
+#include "forms/climate_generator.h"
 #include "forms/construction_editor.h"
 #include "forms/editor_context.h"
 #include "forms/heading_editor.h"
@@ -17,7 +18,6 @@ EditorContext editorContext(Program& program) {
 
 } // namespace
 
-// The editors join here as they arrive; until then the menu simply reappears.
 // The title screen names the files the editors leave current.
 void openConstructionEditor(Program& program) {
     EditorContext ctx = editorContext(program);
@@ -42,6 +42,11 @@ void openReportSelection(Program& program) {
     editReportSelection(kit, program.softKeys, program.settings);
 }
 
-void openClimateGenerator(Program&) {}
+// The generated year becomes the current boundary conditions.
+void openClimateGenerator(Program& program) {
+    EditorContext ctx = editorContext(program);
+    generateClimate(ctx, program.project.boundary);
+    program.settings.boundaryFile = program.project.boundary.fileName;
+}
 
 } // namespace vaprix

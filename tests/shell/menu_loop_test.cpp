@@ -143,7 +143,10 @@ TEST(MainLoop, MenuKeysRunTheirActionsAndTheMenuReappears) {
     for (int key : {kKeyEnter, kKeyEsc, kKeyEnter}) s.con.key(key);
     s.con.functionKey(4);
     s.con.key(kKeyEsc);
-    for (int key : {5, 8}) s.con.functionKey(key);
+    // F5: leave at once, save under the proposed name
+    s.con.functionKey(5);
+    for (int key : {kKeyEsc, kKeyEnter}) s.con.key(key);
+    s.con.functionKey(8);
     s.con.key(kKeyEsc);   // a run takes keys typed ahead: Esc ends it after the heading
     s.con.functionKey(7);
     s.con.key(kKeyEsc);
@@ -152,6 +155,7 @@ TEST(MainLoop, MenuKeysRunTheirActionsAndTheMenuReappears) {
     s.con.takeWritten();
     runMainLoop(s.program);
     EXPECT_EQ(s.program.settings.RunKind, 1);   // F7 was the last run
+    EXPECT_EQ(s.program.settings.boundaryFile, "BEN90C3.BOC");   // F5 made it the current one
     EXPECT_EQ(s.con.keysLeft(), 0u);
     EXPECT_EQ(titleScreens(s.con), 8);
 }
