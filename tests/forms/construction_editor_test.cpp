@@ -135,10 +135,10 @@ TEST_F(ConstructionCellTest, TheCapillarySwitchOpensAndClosesTheMoistureValues) 
 }
 
 TEST_F(ConstructionCellTest, AConfirmedCriticalContentIsTheLeastMaximumOfEveryLayer) {
-    edit(8, 8, true, "50{Enter}");          // WC of the plaster (layer 3): 40 -> 50
-    edit(9, 6, false, "40{Enter}60{Enter}");   // WM of the brick (layer 1): 40 refused
+    edit(8, 6, false, "50{Enter}");            // WC of the brick (layer 1)
+    edit(9, 8, false, "40{Enter}60{Enter}");   // WM of the plaster (layer 3): 40 refused
     EXPECT_EQ(errorsSeen(), std::vector<std::string>{trimmed(messages[24])});
-    EXPECT_EQ(c.layers[1].WM, 60);
+    EXPECT_EQ(c.layers[3].WM, 60);
     EXPECT_EQ(tables.layers.row(kWM).lowerBound, 50);
     EXPECT_EQ(tables.layers.row(kWA).upperBound, 60);
 }
