@@ -23,6 +23,7 @@ keys Enter
 wait_for "Heading line" || fail "no heading-line question"
 screen_line 20 | grep -q '^Demonstration project' || fail "the question is not prefilled"
 keys "Test wall 7" Delete Delete Delete Delete Delete Delete Delete Delete Delete Delete Enter
+wait_for "Test wall 7:" || fail "the changed line is not shown"
 expect_at 5 1 "Test wall 7: external wall of a dwelling"
 keys Escape
 wait_for "Name of the report heading file" || fail "no name question"

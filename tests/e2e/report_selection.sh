@@ -18,7 +18,7 @@ expect_at 16 34 " 423"
 keys Enter
 wait_for "Mask (report n" || fail "no mask question"
 keys 5 Delete Delete Enter
-sleep 0.3
+for _ in $(seq 50); do [ "$(screen_line 16 | cut -c34-37)" = "   5" ] && break; sleep 0.1; done
 expect_at 16 34 "   5"
 flags=""
 for row in 5 6 7 8 9 10 11 12 13; do flags+=$(screen_line $row | cut -c37); done
