@@ -39,7 +39,7 @@ struct ScreenTest : ::testing::Test {
     const ScreenSurface& surface() { return *devices->screen().surface(); }
     bool openScreen(int adapter) {
         settings.AD = adapter;
-        layer().SelectDevice(kScreenDevice);
+        layer().SelectDevice(kGraphicsScreen);
         return layer().OpenGraphics();
     }
     int litDots() {
@@ -62,7 +62,7 @@ TEST_F(ScreenTest, AdapterSurfaces) {
         EXPECT_EQ(surface().width(), c.width);
         EXPECT_EQ(surface().height(), c.height);
         EXPECT_EQ(surface().layout(), c.layout);
-        EXPECT_EQ(layer().state(kScreenDevice).maxX, c.width - 1);
+        EXPECT_EQ(layer().state(kGraphicsScreen).maxX, c.width - 1);
         layer().CloseGraphics();
     }
 }
@@ -127,6 +127,22 @@ TEST_F(ScreenTest, KeyWaitShowsTheDiagramOnceAndCloseDoesNotRepeatIt) {
     layer().CloseGraphics();
     ASSERT_EQ(presenter->shown.size(), 2u);
     EXPECT_TRUE(presenter->shown[1].lit(0, 0));
+}
+
+TEST_F(ScreenTest, ADiscardedDiagramIsNeitherShownNorPrintedAndTheScreenLeavesGraphics) {
+    ASSERT_TRUE(openScreen(1));
+    layer().DrawLine(at(0), at(0), at(639), at(0));
+    layer().DiscardGraphics();
+    EXPECT_TRUE(presenter->shown.empty());
+    EXPECT_EQ(presenter->closes, 1);
+    EXPECT_FALSE(devices->screen().diagramShown()) << "a later key wait shows nothing";
+    settings.PR = 1;
+    layer().SelectDevice(kGraphicsPrinter);
+    ASSERT_TRUE(layer().OpenGraphics());
+    layer().DrawLine(at(0), at(0), at(639), at(0));
+    layer().DiscardGraphics();
+    EXPECT_EQ(devices->printer().page(), nullptr);
+    EXPECT_TRUE(port.bytes.empty());
 }
 
 TEST_F(ScreenTest, WindowKeysAreTheProgramsKeysWhileTheDiagramIsShown) {
