@@ -4,6 +4,7 @@
 #include "graphics/graphics_error.h"
 #include "graphics/presenter_choice.h"
 #include "graphics_fixture.h"
+#include "platform/stream_console.h"
 #include "platform/virtual_console.h"
 #include "ui/settings.h"
 #include "support/temp_dir.h"
@@ -166,6 +167,30 @@ TEST_F(ScreenTest, KeysTypedOnTheTextConsoleCountWhileTheWindowShowsTheDiagram) 
     EXPECT_EQ(console.readKey(), 72) << "the scan code follows its zero";
     EXPECT_EQ(console.readKey(), 'w');
     layer().CloseGraphics();
+}
+
+TEST(DiagramKeyConsole, AWaitThatNoOneCanAnswerReturnsAtOnceAlsoWithAWindow) {
+    TempDir dir;
+    installDeliveredFont();
+    Settings settings;
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    {
+        StreamConsole text(out, -1);   // no keyboard: a scripted run
+        DiagramKeyConsole console(text);
+        FakePrinterPort port;
+        auto presenter = std::make_unique<FakePresenter>();
+        FakePresenter& shown = *presenter;
+        presenter->hasWindow = true;   // a window without keys
+        GraphicsDevices devices(settings, console, port, "8x8.fon", std::move(presenter));
+        EXPECT_FALSE(console.keysCanCome());
+        devices.layer().SelectDevice(kGraphicsScreen);
+        ASSERT_TRUE(devices.layer().OpenGraphics());
+        console.readKey();
+        EXPECT_EQ(shown.shown.size(), 1u) << "the diagram is shown all the same";
+        devices.layer().CloseGraphics();
+    }
+    std::fclose(out);
 }
 
 TEST(PresenterChoice, SettingDisplayAndBuild) {
