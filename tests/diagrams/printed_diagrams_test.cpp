@@ -128,13 +128,17 @@ TEST(PrintedDiagrams, DotMatrixTypeFourSends38BandsOf480ColumnsThatReadBackAsThe
         const auto rows = readColumnPage(in, 38, 480, ESC + "K" + bytes({0xE0, 0x01}));
         ASSERT_EQ(rows.size(), 304u);
         ASSERT_TRUE(in.expect(ESC + "2"));
-        if (page == 1) ASSERT_TRUE(in.expect("\f")) << "the second printed diagram ends the page";
+        if (page == 1) {
+            ASSERT_TRUE(in.expect("\f")) << "the second printed diagram ends the page";
+        }
         EXPECT_EQ(rows, drawnDots(f.printer.pages[page]));
         EXPECT_GT(litDots(rows), 2000);
         // nothing was drawn off the 480 x 304 page
         const auto& image = f.printer.pages[page].bytes();
         for (std::size_t i = 0; i < image.size(); ++i)
-            if (i % kBandBytes >= 480 || i / kBandBytes >= 38) ASSERT_EQ(image[i], 0) << "byte " << i;
+            if (i % kBandBytes >= 480 || i / kBandBytes >= 38) {
+                ASSERT_EQ(image[i], 0) << "byte " << i;
+            }
     }
     EXPECT_EQ(in.at, f.port.bytes.size());
     EXPECT_EQ(f.channel.printedDiagramCount(), 3);
@@ -151,7 +155,9 @@ TEST(PrintedDiagrams, RasterTypeSixSends400RowsOf80BytesThatReadBackAsTheDrawnPa
         const auto rows = readRasterPage(in);
         ASSERT_EQ(rows.size(), 400u);
         ASSERT_TRUE(in.expect(ESC + "*rB"));
-        if (page == 1) ASSERT_TRUE(in.expect("\f"));
+        if (page == 1) {
+            ASSERT_TRUE(in.expect("\f"));
+        }
         EXPECT_EQ(rows, drawnDots(f.printer.pages[page]));
         EXPECT_GT(litDots(rows), 2000);
     }
