@@ -12,11 +12,15 @@ start_pane 25 "'$VAPRIX' VAPRWORK VAPRWORK VAPRWORK 511 0 12 0 > wall.txt; echo 
 wait_for "EXIT=" 30 || fail "the batch run did not return by itself"
 wait_for "EXIT=0" 1 || fail "the batch run ended with another status"
 
+# the same run in a fresh copy of the project, so that its diagram files get the same names
 cd "$WORK" || exit 1
-"$VAPRIX" VAPRWORK VAPRWORK VAPRWORK 511 0 12 0 < /dev/null > expected.txt 2>/dev/null
+mkdir again && cp "$SOURCE_DIR"/examples/demo/* again/
+(cd again && "$VAPRIX" VAPRWORK VAPRWORK VAPRWORK 511 0 12 0 < /dev/null > ../expected.txt 2>/dev/null)
 [ -s wall.txt ] || fail "wall.txt is empty"
 cmp -s wall.txt expected.txt || { diff expected.txt wall.txt | head -20; fail "wall.txt differs from the run without a keyboard"; }
-tail -n 1 wall.txt | grep -qx '_\{79\}' || fail "wall.txt does not end with the summary's closing rule"
 grep -q '^  1 12  3  365.0 ' wall.txt || fail "the summary's last step is missing"
-grep -q '^Construction dries out each year$' wall.txt || fail "the summary has no assessment"
+grep -A1 '^Construction dries out each year$' wall.txt | tail -n 1 | grep -qx '_\{79\}' ||
+    fail "the summary has no assessment before its closing rule"
+[ "$(grep -c '^Diagram written to ' wall.txt)" -eq "$(ls diagram-*.png | wc -l)" ] ||
+    fail "the diagrams are not all named in wall.txt"
 echo "ok: $(wc -l < wall.txt) lines"

@@ -1,6 +1,9 @@
 // VAPRIX: the program's entry. All state lives in the Program made here;
 // a fatal input/output error ends up here as IoError and becomes the
-// run-time error report and the exit status.
+// run-time error report and the exit status. A graphics error (no font
+// file, no graphics window) is shown on the program's screen, with its wait
+// for Enter, and ends the program with status 1.
+#include "graphics/graphics_error.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
 #include "platform/terminal_console.h"
@@ -43,13 +46,21 @@ int main(int argc, char** argv) {
     try {
         std::unique_ptr<Console> console = makeConsole(args.empty());
         // The menus run on a screen of their own, which goes with the console.
-        const bool ownScreen = dynamic_cast<TerminalConsole*>(console.get()) != nullptr;
+        const bool fullScreen = dynamic_cast<TerminalConsole*>(console.get()) != nullptr;
+        std::string graphicsError;
         {
             Program program(*console, args);
-            status = runProgram(program);
-            if (ownScreen && !program.settings.BatchMode) farewell = program.messages[33];
+            try {
+                status = runProgram(program);
+                if (fullScreen && !program.settings.BatchMode) farewell = program.messages[33];
+            } catch (const GraphicsFatal& e) {
+                status = reportGraphicsFatal(program.console, e);
+                graphicsError = e.what();
+            }
         }
         console.reset();
+        // the full screen is gone with the terminal restored: the line again where it stays
+        if (fullScreen && !graphicsError.empty()) std::fprintf(stderr, "%s\n", graphicsError.c_str());
     } catch (const IoError& e) {
         // The console is gone by now, so the terminal is as it was.
         std::fprintf(stderr, "Runtime error %d: %s\n", e.code(), e.what());
