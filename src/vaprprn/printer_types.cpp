@@ -12,14 +12,14 @@ constexpr Ticks dpi(long n) { return pitchOf(n); }
 // PR 3 and 5 set their bands 29/216 and 19/144 inch apart: the nearest steps
 // to eight rows of 1/60 inch, the pin pitch of their column graphics.
 constexpr std::array<PrinterType, 8> kTypes{{
-    {1, Language::EscColumns, dpi(80), dpi(72), 0, 0, "8-dot column graphics (ESC K, ESC *)"},
-    {2, Language::EscColumns, dpi(60), dpi(72), 0, 0, "8-dot column graphics (ESC *, ESC K)"},
-    {3, Language::EscColumns, dpi(60), dpi(60), 0, 0, "8-dot column graphics (ESC K, ESC *)"},
-    {4, Language::EscColumns, dpi(60), dpi(72), 0, 0, "8-dot column graphics (ESC K, ESC *)"},
-    {5, Language::PercentColumns, dpi(80), dpi(60), 0, 0, "8-dot column graphics (ESC % 2)"},
-    {6, Language::RasterRows, 0, 0, dpi(75), kTicksPerInch / 8, "raster rows (ESC * b)"},
-    {7, Language::RasterRows, 0, 0, dpi(80), kTicksPerInch / 8, "raster rows (ESC * b)"},
-    {8, Language::ControlSequences, 0, 0, 0, 0, "raster rows (ESC [ ... . r)"},
+    {1, Language::EscColumns, dpi(80), dpi(72), 0, 0, "8-dot columns"},
+    {2, Language::EscColumns, dpi(60), dpi(72), 0, 0, "8-dot columns"},
+    {3, Language::EscColumns, dpi(60), dpi(60), 0, 0, "8-dot columns"},
+    {4, Language::EscColumns, dpi(60), dpi(72), 0, 0, "8-dot columns"},
+    {5, Language::PercentColumns, dpi(80), dpi(60), 0, 0, "8-dot columns"},
+    {6, Language::RasterRows, 0, 0, dpi(75), kTicksPerInch / 8, "raster rows"},
+    {7, Language::RasterRows, 0, 0, dpi(80), kTicksPerInch / 8, "raster rows"},
+    {8, Language::ControlSequences, 0, 0, 0, 0, "raster rows"},
 }};
 
 long perInch(Ticks pitch) { return pitch > 0 ? static_cast<long>(kTicksPerInch / pitch) : 0; }
@@ -32,25 +32,24 @@ std::string printerTypeTable() {
     std::string out;
     char line[160];
     for (const PrinterType& t : kTypes) {
-        std::string dots;
         switch (t.language) {
         case Language::EscColumns:
-            std::snprintf(line, sizeof line, "ESC K %ld x %ld dpi", perInch(t.columnPitch), perInch(t.pinPitch));
-            dots = line;
-            if (t.number == 2) dots = "ESC * 5 72 x 72 dpi, " + dots;
+            std::snprintf(line, sizeof line, "%sESC K %ld x %ld dpi", t.number == 2 ? "ESC * 5 72 x 72 dpi, " : "",
+                          perInch(t.columnPitch), perInch(t.pinPitch));
             break;
         case Language::PercentColumns:
-            std::snprintf(line, sizeof line, "%ld x %ld dpi", perInch(t.columnPitch), perInch(t.pinPitch));
-            dots = line;
+            std::snprintf(line, sizeof line, "ESC %% 2 %ld x %ld dpi", perInch(t.columnPitch), perInch(t.pinPitch));
             break;
         case Language::RasterRows:
-            std::snprintf(line, sizeof line, "%ld x %ld dpi, or as ESC * t sets", perInch(t.rasterPitch),
-                          perInch(t.rasterPitch));
-            dots = line;
+            std::snprintf(line, sizeof line, "ESC * b at %ld dpi until ESC * t sets it%s", perInch(t.rasterPitch),
+                          t.number == 6 ? " (VAPRIX: 100)" : "");
             break;
-        case Language::ControlSequences: dots = "as the raster header says"; break;
+        case Language::ControlSequences:
+            std::snprintf(line, sizeof line, "ESC [ ... . r at the header's resolution (VAPRIX: 100)");
+            break;
         }
-        std::snprintf(line, sizeof line, "  PR %d  %-38s %s\n", t.number, t.kind, dots.c_str());
+        const std::string dots = line;
+        std::snprintf(line, sizeof line, "  PR %d  %-13s  %s\n", t.number, t.kind, dots.c_str());
         out += line;
     }
     return out;

@@ -29,7 +29,7 @@ struct PrinterType {
     // characters (the print head's top pin); the raster printers place text
     // on its baseline, this far below the top of the line.
     Ticks textBaseline = 0;
-    const char* kind = "";          // for the help
+    const char* kind = "";          // for the help: "8-dot columns" or "raster rows"
 };
 
 // PR 1..8 (the caller has checked the number).
