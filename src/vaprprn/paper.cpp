@@ -4,20 +4,13 @@
 
 namespace vaprix::vaprprn {
 
-namespace {
-// Division that rounds down, so that a position above the top of form would
-// belong to the sheet before (no command moves the paper back, but a block
-// may start above the print position).
-Ticks floorDiv(Ticks a, Ticks b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
-} // namespace
-
 Paper::Paper(Ticks textBaseline) : textBaseline_(textBaseline), y_(textBaseline) {}
 
+// No command moves the paper back, so every position lies at or below the
+// top of form: the sheet is the one the form began on, plus whole sheets.
 std::size_t Paper::sheetIndexOf(Ticks fromTopOfForm) const {
-    const Ticks sheets = floorDiv(kTopMargin + fromTopOfForm, kSheetHeight);
-    if (sheets < 0) return formSheet_;   // above the first sheet of the form: keep it on that sheet
-    if (static_cast<std::size_t>(sheets) >= kMaxSheets) return kMaxSheets;
-    return std::min<std::size_t>(formSheet_ + static_cast<std::size_t>(sheets), kMaxSheets);
+    const auto sheets = static_cast<std::size_t>((kTopMargin + fromTopOfForm) / kSheetHeight);
+    return sheets >= kMaxSheets - formSheet_ ? kMaxSheets : formSheet_ + sheets;
 }
 
 PrintedPage* Paper::sheetAt(Ticks fromTopOfForm, Ticks& onSheet) {
@@ -26,9 +19,7 @@ PrintedPage* Paper::sheetAt(Ticks fromTopOfForm, Ticks& onSheet) {
         full_ = true;
         return nullptr;
     }
-    const Ticks a = kTopMargin + fromTopOfForm;
-    onSheet = a - floorDiv(a, kSheetHeight) * kSheetHeight;
-    if (a < 0) onSheet = a;   // above the form's first sheet: off its top edge
+    onSheet = (kTopMargin + fromTopOfForm) % kSheetHeight;
     if (sheets_.size() <= index) sheets_.resize(index + 1);
     return &sheets_[index];
 }
