@@ -53,14 +53,19 @@ void checkSurface(cairo_surface_t* surface, Sink& sink, const std::string& path)
     if (status != CAIRO_STATUS_SUCCESS) throw IoError(101, path, cairo_status_to_string(status));
 }
 
-// The face at the size whose characters are exactly one column wide.
+// The face at the width that makes each character exactly one column wide,
+// and a sixth lower than the face is drawn: a capital then stands about a
+// tenth of an inch high, as on the printers, so that lines at 8 or 9 per inch
+// (the strip chart) do not run into each other.
 void selectTextFace(cairo_t* cr) {
     cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, 12);
     cairo_text_extents_t e;
     cairo_text_extents(cr, "0", &e);
-    const double column = points(kColumnPitch);
-    cairo_set_font_size(cr, e.x_advance > 0 ? 12 * column / e.x_advance : 12);
+    const double width = e.x_advance > 0 ? 12 * points(kColumnPitch) / e.x_advance : 12;
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, width, width * 5 / 6);
+    cairo_set_font_matrix(cr, &m);
 }
 
 // Each row of a block as runs of neighbouring dots, one rectangle per run.
