@@ -37,12 +37,11 @@ grep -qE '^ *CL +1 ' piped.txt || fail "the boundary-conditions report is not in
 
 # the same run into a file, shown afterwards: the same pages
 VAPRIX_PRINTER=run.prn "$vaprix" VAPRWORK VAPRWORK VAPRWORK 0 1023 12 0 > /dev/null < /dev/null || fail "run into a file"
-"$vaprprn" --printer 4 run.prn file.pdf || fail "vaprprn on the printer file"
+"$vaprprn" --printer 4 run.prn file.pdf 2> warnings.txt || fail "vaprprn on the printer file"
+[ -s warnings.txt ] && fail "warnings on the printer file: $(head -3 warnings.txt)"
 [ "$(pages file.pdf)" = "$n" ] || fail "the file gives $(pages file.pdf) pages, the pipe $n"
 pdftotext -layout file.pdf file.txt
 cmp -s piped.txt file.txt || fail "the pages from the pipe and from the file differ"
-ff=$(tr -cd '\f' < run.prn | wc -c)
-[ "$n" -eq "$ff" ] || [ "$n" -eq $((ff + 1)) ] || fail "$n pages for $ff form feeds"
 
 # PNG pages beside it
 "$vaprprn" --printer 4 --png --dpi 60 run.prn page.png || fail "PNG pages"

@@ -34,10 +34,10 @@ SentPage drawAndSend(int pr) {
     vaprix::test::RecordingBackEnd screen;
     PrinterDevice printer(port);
     GraphicsLayer layer(settings, screen, printer, console, "8x8.fon");
-    layer.SelectDevice(vaprix::kPrinterDevice);
+    layer.SelectDevice(kGraphicsPrinter);
     EXPECT_TRUE(layer.OpenGraphics());
     layer.SetPen(1);
-    const DeviceState& st = layer.state(vaprix::kPrinterDevice);
+    const DeviceState& st = layer.state(kGraphicsPrinter);
     const int maxX = st.maxX, maxY = st.maxY;
     // the window of an opened device maps dot n to n - 0.5: the corners, and
     // the 1Ah dots at the top of the page
