@@ -1,4 +1,5 @@
 #include "vaprprn/page_writer.h"
+#include "vaprprn/ink_areas.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
 #include "platform/io_error.h"
@@ -68,25 +69,9 @@ void selectTextFace(cairo_t* cr) {
     cairo_set_font_matrix(cr, &m);
 }
 
-// Each row of a block as runs of neighbouring dots, one rectangle per run.
-void drawDots(cairo_t* cr, const DotBlock& block) {
-    for (int r = 0; r < block.height; ++r) {
-        const Ticks top = block.top + r * block.pitchY;
-        if (top >= kSheetHeight || top + block.pitchY <= 0) continue;
-        int c = 0;
-        while (c < block.width) {
-            if (!block.dot(c, r)) {
-                ++c;
-                continue;
-            }
-            const int from = c;
-            while (c < block.width && block.dot(c, r)) ++c;
-            const Ticks left = block.left + from * block.pitchX;
-            if (left >= kSheetWidth) break;
-            const Ticks right = std::min(block.left + c * block.pitchX, kSheetWidth);
-            cairo_rectangle(cr, points(left), points(top), points(right - left), points(block.pitchY));
-        }
-    }
+void drawDots(cairo_t* cr, const PrintedPage& page) {
+    for (const InkArea& a : inkAreas(page))
+        cairo_rectangle(cr, points(a.left), points(a.top), points(a.right - a.left), points(a.bottom - a.top));
     cairo_fill(cr);
 }
 
@@ -104,7 +89,7 @@ void drawText(cairo_t* cr, const std::vector<PrintedText>& text) {
 void drawSheet(cairo_t* cr, const PrintedPage& page, bool crispDots) {
     cairo_set_source_rgb(cr, 0, 0, 0);
     if (crispDots) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    for (const DotBlock& block : page.dots) drawDots(cr, block);
+    drawDots(cr, page);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
     drawText(cr, page.text);
 }
