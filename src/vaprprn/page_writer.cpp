@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -75,6 +76,22 @@ void drawDots(cairo_t* cr, const PrintedPage& page) {
     cairo_fill(cr);
 }
 
+// On a picture the dots' edges are set on the nearest pixel edges, and a dot
+// narrower than a pixel still gets one: no dot is lost at a resolution below
+// the printer's own, and none is blurred grey.
+void drawDotsInPixels(cairo_t* cr, const PrintedPage& page, int dotsPerInch) {
+    auto pixel = [dotsPerInch](Ticks t) { return std::round(static_cast<double>(t) * dotsPerInch / kTicksPerInch); };
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    for (const InkArea& a : inkAreas(page)) {
+        const double x = pixel(a.left), y = pixel(a.top);
+        cairo_rectangle(cr, x, y, std::max(pixel(a.right) - x, 1.0), std::max(pixel(a.bottom) - y, 1.0));
+    }
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 void drawText(cairo_t* cr, const std::vector<PrintedText>& text) {
     for (const PrintedText& t : text) {
         if (t.code == ' ' || t.x >= kSheetWidth || t.y >= kSheetHeight || t.y + kSixLinesPerInch <= 0) continue;
@@ -85,12 +102,14 @@ void drawText(cairo_t* cr, const std::vector<PrintedText>& text) {
     }
 }
 
-// One sheet in points from its top-left corner, ink black.
-void drawSheet(cairo_t* cr, const PrintedPage& page, bool crispDots) {
+// One sheet in points from its top-left corner, ink black; a picture
+// (dotsPerInch > 0) has its dots set in whole pixels.
+void drawSheet(cairo_t* cr, const PrintedPage& page, int dotsPerInch) {
     cairo_set_source_rgb(cr, 0, 0, 0);
-    if (crispDots) cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-    drawDots(cr, page);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_DEFAULT);
+    if (dotsPerInch > 0)
+        drawDotsInPixels(cr, page, dotsPerInch);
+    else
+        drawDots(cr, page);
     drawText(cr, page.text);
 }
 
@@ -106,7 +125,7 @@ void writePdf(const std::vector<PrintedPage>& pages, const std::string& path) {
         Context cr(cairo_create(surface.get()), cairo_destroy);
         selectTextFace(cr.get());
         for (const PrintedPage& page : pages) {
-            drawSheet(cr.get(), page, false);
+            drawSheet(cr.get(), page, 0);
             cairo_show_page(cr.get());
             if (sink.failure) break;
         }
@@ -144,7 +163,7 @@ void writePngPages(const std::vector<PrintedPage>& pages, const std::string& pat
             cairo_paint(cr.get());
             cairo_scale(cr.get(), scale, scale);
             selectTextFace(cr.get());
-            drawSheet(cr.get(), pages[n], true);
+            drawSheet(cr.get(), pages[n], dotsPerInch);
         }
         SafeFileWriter file(name, SafeFileWriter::ExactName{});
         Sink sink{file, std::nullopt};

@@ -63,6 +63,20 @@ TEST(PageWriter, APngShowsEachDotAsACellOfItsPitchAtItsPlaceOnTheSheet) {
     EXPECT_FALSE(ink(102, 182));
 }
 
+TEST(PageWriter, ADotIsNotLostOnAPictureCoarserThanThePrinter) {
+    TempDir dir;
+    // one dot of 1/100 inch on PR 6, on a picture of 50 dots per inch
+    const Rendering r = renderPrinterStream(ESC + "*t100R" + ESC + "*rA" + ESC + "*b1W" + bytes({0x40}), 6);
+    writePngPages(r.pages, "coarse.png", 50);
+    MonoPicture p;
+    std::string why;
+    ASSERT_TRUE(readMonoPng("coarse-001.png", p, why)) << why;
+    int ink = 0;
+    for (std::uint8_t lit : p.lit) ink += lit == 0;
+    EXPECT_GE(ink, 1);
+    EXPECT_LE(ink, 4);
+}
+
 TEST(PageWriter, ACharacterIsDrawnInsideItsCell) {
     TempDir dir;
     // column 3 of line 2 at 100 dpi: x 45..54, y 67..83
