@@ -70,7 +70,9 @@ TEST(StripChart, EachLabelAndItsRasterLineShareTheLine) {
             int rows = 0;
             for (const DotBlock& b : page.dots) {
                 if (b.top < label + baseline || b.top >= label + baseline + p.lineStep) continue;
-                if (rows == 0) EXPECT_EQ(b.top, label + baseline) << "PR " << p.pr;
+                if (rows == 0) {
+                    EXPECT_EQ(b.top, label + baseline) << "PR " << p.pr;
+                }
                 // the strip's two faces, solid over the line's height
                 for (int q = 0; q < b.height; ++q)
                     EXPECT_TRUE(b.dot(p.margin, q) && b.dot(p.margin + p.width, q) && !b.dot(p.margin + 1, q))
