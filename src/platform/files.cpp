@@ -165,7 +165,11 @@ std::vector<std::uint8_t> readBinaryFile(const std::string& path) {
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-SafeFileWriter::SafeFileWriter(const std::string& path) : path_(resolvePath(path)) {
+SafeFileWriter::SafeFileWriter(const std::string& path) : path_(resolvePath(path)) { create(); }
+
+SafeFileWriter::SafeFileWriter(const std::string& path, ExactName) : path_(path) { create(); }
+
+void SafeFileWriter::create() {
     std::string dir = parentOf(path_);
     struct stat st;
     if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
