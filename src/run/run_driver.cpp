@@ -72,7 +72,7 @@ RunView RunDriver::view() const {
 }
 
 RunResult RunDriver::startRun() {
-    std::string refusal = runRefusal(context_.project);
+    std::string refusal = runRefusal(context_.project, context_.out.settings.RunKind == kPlainRun);
     if (!refusal.empty()) return {RunEnd::Refused, refusal};
     try {
         return context_.out.settings.RunKind == kPlainRun ? runPlainDiffusion() : runReports();

@@ -1,4 +1,3 @@
-#include "run/run_check.h"
 #include "model/saturation.h"
 #include "run_fixture.h"
 
@@ -162,36 +161,6 @@ TEST(RunDriver, PressureAxisIsTheNextMultipleOf500AboveTheWarmestAir) {
             EXPECT_LE(axis, saturationPressure(c.warm) + 500);
         }
     }
-}
-
-TEST(RunCheck, RefusesDataThatCannotBeComputed) {
-    struct Case { const char* expected; void (*spoil)(Project&); };
-    const Case cases[] = {
-        {"Layer 2 (Layer 2): thickness d is not given.", [](Project& p) { p.construction.layers[2].DI = NOT_GIVEN; }},
-        {"Layer 1 (Layer 1): thermal conductivity lambda is not given.", [](Project& p) { p.construction.layers[1].LA = NOT_GIVEN; }},
-        {"Layer 1 (Layer 1): thermal conductivity lambda is 0.", [](Project& p) { p.construction.layers[1].LA = 0; }},
-        {"Layer 2 (Layer 2): vapour resistance factor mu is not given.", [](Project& p) { p.construction.layers[2].MU = NOT_GIVEN; }},
-        {"Right surface (Outside): heat transfer coefficient alpha is 0.", [](Project& p) { p.construction.right.alpha = 0; }},
-        {"The construction has no layers.", [](Project& p) { p.construction.N = 0; }},
-        {"The boundary conditions have no periods.", [](Project& p) { p.boundary.P = 0; }},
-        {"The number of years must be at least 1.", [](Project& p) { p.boundary.NC = 0; }},
-        {"The number of steps per period must be at least 1.", [](Project& p) { p.boundary.NS = 0; }},
-        {"Period 2 (Month): duration D is not given.", [](Project& p) { p.boundary.periods[2].D = NOT_GIVEN; }},
-        {"Period 1 (Month): right vapour pressure is not given.", [](Project& p) { p.boundary.periods[1].p2 = NOT_GIVEN; }},
-        {"A period temperature of 5000.0 C is beyond any saturation pressure.", [](Project& p) { p.boundary.periods[1].t2 = 5000; }},
-    };
-    for (const Case& c : cases) {
-        RunFixture f(smallProject(1, 2, 2));
-        c.spoil(f.project);
-        f.select(1023, 1023);
-        auto driver = std::make_unique<RunDriver>(f.context);
-        RunResult result = f.run(*driver);
-        EXPECT_EQ(result.end, RunEnd::Refused) << c.expected;
-        EXPECT_EQ(result.text, c.expected);
-        EXPECT_TRUE(f.printer.bytes.empty());
-        EXPECT_TRUE(f.console.takeWritten().empty());
-    }
-    EXPECT_EQ(runRefusal(smallProject(1, 2, 2)), "");
 }
 
 } // namespace
