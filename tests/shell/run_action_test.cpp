@@ -62,7 +62,9 @@ TEST(RunAction, BatchStatusSaysWhetherTheRunWasMade) {
 TEST(RunAction, TooMuchLayersEndsTheBatchRunWithAFailureAndTheMenuAfterAKey) {
     {
         ActionFixture f(thirtyStoringLayers());
+        testing::internal::CaptureStderr();
         EXPECT_EQ(runBatch(*f.program), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "VAPRIX: too much layers - stop\n");
     }
     {
         ActionFixture f(thirtyStoringLayers());
