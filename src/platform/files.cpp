@@ -82,12 +82,28 @@ int openForReading(const std::string& path) {
     return fd;
 }
 
-std::string readAll(const std::string& path) {
+std::string sizeText(std::size_t bytes) {
+    return "larger than " + std::to_string(bytes / (1024 * 1024)) + " MB";
+}
+
+// At most `limit` bytes of the file; more is a bad file (read error 100)
+// unless `prefixOnly`, which takes the first `limit` bytes and leaves the rest.
+// The size is looked at before anything is read, so a huge (or sparse) file
+// costs neither time nor memory.
+std::string readBytes(const std::string& path, std::size_t limit, bool prefixOnly) {
     int fd = openForReading(path);
+    struct stat st;
+    if (!prefixOnly && ::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) > limit) {
+        ::close(fd);
+        throw IoError(100, path, sizeText(limit));
+    }
     std::string bytes;
     char buf[65536];
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        // one byte beyond the limit tells a file that has grown past it
+        std::size_t room = limit + (prefixOnly ? 0 : 1) - bytes.size();
+        if (room == 0) break;
+        ssize_t n = ::read(fd, buf, std::min(sizeof buf, room));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             int err = errno;
@@ -98,6 +114,7 @@ std::string readAll(const std::string& path) {
         bytes.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
+    if (bytes.size() > limit) throw IoError(100, path, sizeText(limit));
     return bytes;
 }
 
@@ -144,7 +161,7 @@ bool isRegularFile(const std::string& path) {
 }
 
 std::vector<std::string> readTextLines(const std::string& path) {
-    std::string bytes = readAll(resolvePath(path));
+    std::string bytes = readBytes(resolvePath(path), kMaxFileBytes, false);
     auto eof = bytes.find('\x1a');
     if (eof != std::string::npos) bytes.resize(eof);
     std::vector<std::string> lines;
@@ -161,7 +178,12 @@ std::vector<std::string> readTextLines(const std::string& path) {
 }
 
 std::vector<std::uint8_t> readBinaryFile(const std::string& path) {
-    std::string bytes = readAll(resolvePath(path));
+    std::string bytes = readBytes(resolvePath(path), kMaxFileBytes, false);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+std::vector<std::uint8_t> readFileStart(const std::string& path, std::size_t count) {
+    std::string bytes = readBytes(resolvePath(path), count, true);
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 

@@ -94,6 +94,39 @@ TEST(Files, ReadingReportsDosErrorNumbers) {
     EXPECT_EQ(readBinaryFile("F.BIN"), (std::vector<std::uint8_t>{0x00, 0x1a, 0xff}));
 }
 
+TEST(Files, AFileLargerThanTheLimitIsRefusedUnread) {
+    test::TempDir tmp;
+    // sparse: refused from its size, before a byte of it is read
+    { std::ofstream("HUGE.WAL"); }
+    fs::resize_file("HUGE.WAL", 3ull << 30);
+    try {
+        readTextLines("huge.wal");
+        FAIL() << "a 3 GB file was read";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.code(), 100);
+        EXPECT_EQ(e.fileName(), "HUGE.WAL");
+        EXPECT_NE(std::string(e.what()).find("larger than 4 MB"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ioCode([] { readBinaryFile("HUGE.WAL"); }), 100);
+    // the start of it can be read all the same (the font takes its first record)
+    EXPECT_EQ(readFileStart("HUGE.WAL", 2048), std::vector<std::uint8_t>(2048, 0));
+
+    { std::ofstream("LIMIT.TXT"); }
+    fs::resize_file("LIMIT.TXT", kMaxFileBytes);
+    EXPECT_EQ(readTextLines("LIMIT.TXT").size(), 1u);
+    fs::resize_file("LIMIT.TXT", kMaxFileBytes + 1);
+    EXPECT_EQ(ioCode([] { readTextLines("LIMIT.TXT"); }), 100);
+}
+
+TEST(Files, AFifoOrADeviceIsRefusedWithoutBeingOpened) {
+    test::TempDir tmp;
+    ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
+    // opening a FIFO without a writer would wait for ever
+    EXPECT_EQ(ioCode([] { readTextLines("pipe.txt"); }), 5);
+    EXPECT_EQ(ioCode([] { readFileStart("pipe.txt", 2048); }), 5);
+    EXPECT_EQ(ioCode([] { readTextLines("/dev/zero"); }), 5);
+}
+
 TEST(Files, SavedFileReplacesTheOldOneOnlyWhenComplete) {
     test::TempDir tmp;
     putFile("WALL1.WAL", "old");
