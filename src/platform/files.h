@@ -35,7 +35,8 @@ std::vector<std::uint8_t> readFileStart(const std::string& path, std::size_t cou
 // Writes a file that replaces the old one only when it is complete: bytes
 // go to a temporary file in the same directory, renamed over the old file by
 // commit(). Destroyed without commit(), it removes the temporary file and the
-// old file stays as it was.
+// old file stays as it was. A save through a symbolic link replaces the
+// link's target (the temporary file goes beside the target); the link stays.
 class SafeFileWriter {
 public:
     // Throws IoError (3 path not found, 5 access denied) when the file cannot be created.
@@ -48,7 +49,7 @@ public:
     void commit();                               // throws IoError 101
     const std::string& path() const { return path_; }
 private:
-    std::string path_, temp_;
+    std::string path_, target_, temp_;
     int fd_ = -1;
     bool committed_ = false;
 };
