@@ -58,6 +58,14 @@ std::string capability(const char* name) {
 
 } // namespace
 
+// When the terminal description cannot be loaded (TERM unset or unknown), the
+// terminal library keeps the screen record it made for the attempt and drops
+// the only pointer to it: one block per failed start that nothing here can
+// free. The program goes on with plain output, so that block is no fault of
+// ours; the leak checker of a sanitizer build is told so for exactly that
+// frame and no other.
+extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
+
 std::string terminalSizeMessage(int columns, int lines) {
     char text[160];
     std::snprintf(text, sizeof text, "This program needs a terminal of %d x %d; this one has %d x %d.",
