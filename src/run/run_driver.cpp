@@ -17,6 +17,9 @@ namespace {
 constexpr int kConstructionReport = 1, kBoundaryReport = 2, kProfileDiagram = 5;
 constexpr int kProfileSheet = 6, kTimeDiagram = 8, kHistoryDiagram = 9, kStripChart = 10;
 constexpr double kPressureStep = 500;   // Pa
+// Steps of a pass between two looks at the keyboard: a few milliseconds of
+// stepping, so Esc is seen at once while the look costs nothing measurable.
+constexpr long long kStepsBetweenEscChecks = 4096;
 
 // The values the plain run clears, put back whatever way the run ends.
 class SavedMoistureValues {
@@ -130,15 +133,15 @@ RunResult RunDriver::runReports() {
 
     if (wanted(kSummaryReport) || wanted(kProfileReport) || wanted(kProfileDiagram) ||
         wanted(kMoistureReport) || wanted(kHistoryDiagram))
-        runSimulation(1);
+        if (!runSimulation(1)) return stopped;
     if (channel.escapePressed()) return stopped;
-    if (wanted(kTimeDiagram)) runSimulation(2);
+    if (wanted(kTimeDiagram) && !runSimulation(2)) return stopped;
     if (channel.escapePressed()) return stopped;
-    if (wanted(kProfileSheet)) runSimulation(3);
+    if (wanted(kProfileSheet) && !runSimulation(3)) return stopped;
     if (channel.escapePressed()) return stopped;
     if (wanted(kHistoryDiagram)) context_.diagrams.drawMoistureBars(view());
     if (channel.escapePressed()) return stopped;
-    if (settings.reports.printer[kStripChart]) runSimulation(4);
+    if (settings.reports.printer[kStripChart] && !runSimulation(4)) return stopped;
 
     closingFormFeed();
     return {};
@@ -156,7 +159,7 @@ void RunDriver::closingFormFeed() {
     }
 }
 
-void RunDriver::runSimulation(int mode) {
+bool RunDriver::runSimulation(int mode) {
     ReportContext& out = context_.out;
     const Settings& settings = out.settings;
     const Construction& construction = context_.project.construction;
@@ -197,11 +200,15 @@ void RunDriver::runSimulation(int mode) {
                 if (mode == 4) context_.diagrams.printStripLine(view(), y, p, s, elapsed);
 
                 finishStep(state_);
+                // A long pass can be stopped too: Esc is looked at every few
+                // thousand steps, and ends the run as between the stages.
+                if (k % kStepsBetweenEscChecks == 0 && out.channel.escapePressed()) return false;
             }
         }
     }
     if (mode == 1 && wanted(kSummaryReport)) writeSummaryTable(out, tables);
     if (mode == 2) context_.diagrams.finishHistoryDiagram(view());
+    return true;
 }
 
 } // namespace vaprix

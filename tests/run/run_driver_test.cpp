@@ -136,6 +136,40 @@ TEST(RunDriver, EscBetweenStagesEndsTheRunQuietly) {
     EXPECT_EQ(driver->historySteps(), 0);
 }
 
+
+TEST(RunDriver, EscWithinALongPassEndsTheRunAsBetweenStages) {
+    struct LateEsc : VirtualConsole {
+        int looks = 0, escAt = 0;
+        bool keyPressed() override { return ++looks >= escAt && escAt > 0; }
+        int readKey() override { return kKeyEsc; }
+    };
+    // 2 years of 5 periods of 999 steps; only the printed time diagram, so
+    // pass 2 alone runs and no report waits for a key
+    for (int escAt : {0, 5, 6}) {
+        RunFixture f(smallProject(2, 5, 999));
+        LateEsc console;
+        console.escAt = escAt;
+        ReportChannel channel(console, f.printer, f.settings);
+        ReportContext out{channel, f.messages, f.settings};
+        RunContext context{out, f.project, f.printer, f.diagrams};
+        f.select(0, bit(8));
+        auto driver = std::make_unique<RunDriver>(context);
+        const RunEnd end = driver->startRun().end;
+        SCOPED_TRACE(escAt);
+        if (escAt == 0) {
+            EXPECT_EQ(end, RunEnd::Completed);
+            EXPECT_EQ(f.diagrams.historySteps, 2 * 5 * 999);
+            EXPECT_EQ(f.diagrams.historyEnds, 1);
+        } else {
+            // looks 1 to 4 are between the stages before pass 2, then one
+            // every 4096 steps within it
+            EXPECT_EQ(end, RunEnd::Stopped);
+            EXPECT_EQ(f.diagrams.historySteps, 4096 * (escAt - 4));
+            EXPECT_EQ(f.diagrams.historyEnds, 0);
+        }
+    }
+}
+
 TEST(RunDriver, KeysOtherThanEscAreSwallowedAndTheRunGoesOn) {
     RunFixture f(smallProject(1, 1, 1));
     f.select(bit(1), 0);
