@@ -10,9 +10,6 @@ namespace vaprix {
 
 namespace {
 
-// The printer port as the run-time error report names it.
-constexpr char kPrinterName[] = "LPT1";
-
 // Printer type 8 is set up with these six sequences, sent byte for byte.
 constexpr std::array<std::string_view, 6> kPrinterType8Init{
     "\x1b" "(" "'" "$2",
@@ -33,8 +30,12 @@ void ReportChannel::selectReportOutput(int device) {
 }
 
 void ReportChannel::printerWrite(std::string_view bytes) {
-    if (!printer_.open() || !printer_.write(bytes))
-        throw IoError(101, kPrinterName, "printer write failed");
+    if (!printer_.open() || !printer_.write(bytes)) throwPrinterFault(printer_);
+}
+
+void throwPrinterFault(const PrinterPort& printer, const std::string& what) {
+    const PrinterFault fault = printer.fault();
+    throw IoError(fault.none() ? 101 : fault.code, printer.name(), what + fault.reason);
 }
 
 void ReportChannel::openPrinter() {

@@ -8,6 +8,7 @@
 #include "ui/settings.h"
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace vaprix {
@@ -20,6 +21,10 @@ inline constexpr int kPrinterMessageLine = 21;
 inline constexpr int kPrinterProbeDelay = 1000;   // ms between ready probes
 inline constexpr int kRuleLength = 79;
 inline constexpr char kFormFeed = '\x0c';
+
+// The fatal run-time error of a printer that failed: its fault's number, the
+// sink's name, and what went wrong in words (after `what`).
+[[noreturn]] void throwPrinterFault(const PrinterPort& printer, const std::string& what = {});
 
 class ReportChannel {
 public:

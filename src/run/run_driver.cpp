@@ -154,8 +154,7 @@ void RunDriver::closingFormFeed() {
     if (context_.out.channel.printedDiagramCount() % 2 == 1 && settings.FF == 1 && settings.PI > 0 &&
         !settings.reports.printer[kStripChart]) {
         PrinterPort& device = context_.printerDevice;
-        if (!device.open() || !device.write(std::string_view(&kFormFeed, 1)))
-            throw IoError(101, "LPT1", "printer write failed");
+        if (!device.open() || !device.write(std::string_view(&kFormFeed, 1))) throwPrinterFault(device);
     }
 }
 

@@ -3,6 +3,8 @@
 #include "shell/run_action.h"
 #include "shell/startup.h"
 
+#include "platform/io_error.h"
+
 #include <cstdio>
 
 namespace vaprix {
@@ -10,6 +12,18 @@ namespace vaprix {
 Program::Program(Console& c, std::vector<std::string> a, std::unique_ptr<PrinterPort> printer)
     : console(c), printerPort(printer ? std::move(printer) : makePrinterPort()), args(std::move(a)),
       softKeys(c), reportChannel(c, *printerPort, settings) {}
+
+namespace {
+
+// The printout ends with the program: a printer command is given the end of
+// its input and waited for, and one that failed is the fatal write error
+// (the command and how it ended), so no lost printout passes for success.
+void closePrinter(Program& program) {
+    const PrinterFault fault = program.printerPort->close();
+    if (!fault.none()) throw IoError(fault.code, program.printerPort->name(), fault.reason);
+}
+
+} // namespace
 
 int runProgram(Program& program) {
     startUp(program);
@@ -19,10 +33,12 @@ int runProgram(Program& program) {
         program.notes.clear();
         int status = runBatch(program);
         program.console.flush();
+        closePrinter(program);
         return status;
     }
     runMainLoop(program);
     program.console.flush();
+    closePrinter(program);
     return 0;
 }
 
