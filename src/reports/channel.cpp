@@ -40,12 +40,19 @@ void throwPrinterFault(const PrinterPort& printer, const std::string& what) {
 
 void ReportChannel::openPrinter() {
     selectReportOutput(kPrinterDevice);
-    // The only way on is a printer that accepts output.
+    // The only way on is a printer that accepts output, or the user giving up.
     while (!printer_.ready()) {
+        // Nobody sees the message of a run whose output goes to a file or a
+        // pipe: the first failed probe ends it, saying why.
+        if (!console_.answerable()) throwPrinterFault(printer_, "printer not ready: ");
         console_.gotoXY(1, kPrinterMessageLine);
         console_.writeLine(kPrinterNotActive);
         console_.flush();
         console_.delay(kPrinterProbeDelay);
+        if (escapePressed()) {
+            selectReportOutput(kScreenDevice);
+            throw PrintoutAbandoned();
+        }
     }
     if (settings_.PR == 8)
         for (std::string_view sequence : kPrinterType8Init) printerWrite(sequence);

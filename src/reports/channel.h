@@ -8,6 +8,7 @@
 #include "ui/settings.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,11 @@ inline constexpr int kPrinterProbeDelay = 1000;   // ms between ready probes
 inline constexpr int kRuleLength = 79;
 inline constexpr char kFormFeed = '\x0c';
 
+// Esc at the printer message: the printout is given up, and the run with it.
+struct PrintoutAbandoned : std::runtime_error {
+    PrintoutAbandoned() : std::runtime_error("the printout was given up") {}
+};
+
 // The fatal run-time error of a printer that failed: its fault's number, the
 // sink's name, and what went wrong in words (after `what`).
 [[noreturn]] void throwPrinterFault(const PrinterPort& printer, const std::string& what = {});
@@ -35,8 +41,11 @@ public:
     void selectReportOutput(int device);
     bool onPrinter() const { return device_ == kPrinterDevice; }
 
-    // The channel on the printer once it accepts output (asking on line 21
-    // once a second until it does), initialised for printer type 8.
+    // The channel on the printer once it accepts output, initialised for
+    // printer type 8. Until it does, line 21 asks once a second; Esc there
+    // throws PrintoutAbandoned (the channel back on the screen). On a console
+    // nobody can answer, the first failed probe is the fatal error (IoError
+    // naming the printer and the reason).
     void openPrinter();
 
     // Bytes unchanged; a line end is CR LF on the printer.

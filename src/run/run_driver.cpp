@@ -82,6 +82,8 @@ RunResult RunDriver::startRun() {
     } catch (const TooManyLayers& stop) {
         writeStopText(context_.out.channel, stop.what());
         return {RunEnd::TooManyLayers, stop.what()};
+    } catch (const PrintoutAbandoned&) {
+        return {RunEnd::Stopped, {}};   // Esc at the printer message
     }
 }
 

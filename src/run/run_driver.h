@@ -21,7 +21,7 @@ double computePressureAxis(const BoundaryConditions& boundary);
 
 enum class RunEnd {
     Completed,       // every stage ran
-    Stopped,         // Esc between stages or within a long pass
+    Stopped,         // Esc between stages, within a long pass or at the printer message
     Refused,         // the project data cannot be run; nothing was output
     TooManyLayers,   // a cut needed a 31st sub-layer; the text is on the screen
 };

@@ -170,6 +170,26 @@ TEST(RunDriver, EscWithinALongPassEndsTheRunAsBetweenStages) {
     }
 }
 
+TEST(RunDriver, EscAtThePrinterMessageEndsTheRunAsBetweenStages) {
+    struct NeverReady : CapturePrinter {
+        bool ready() override { return false; }
+    };
+    RunFixture f(smallProject(1, 1, 2));
+    NeverReady printer;
+    ReportChannel channel(f.console, printer, f.settings);
+    ReportContext out{channel, f.messages, f.settings};
+    RunContext context{out, f.project, printer, f.diagrams};
+    f.settings.FF = 1;
+    f.select(0, bit(1) | bit(5));
+    f.console.key(kKeyEsc);
+    auto driver = std::make_unique<RunDriver>(context);
+    EXPECT_EQ(driver->startRun().end, RunEnd::Stopped);
+    EXPECT_EQ(f.console.keysLeft(), 0u);
+    EXPECT_TRUE(printer.bytes.empty());   // not even the closing form feed
+    EXPECT_TRUE(f.diagrams.profiles.empty());
+    EXPECT_FALSE(channel.onPrinter());
+}
+
 TEST(RunDriver, KeysOtherThanEscAreSwallowedAndTheRunGoesOn) {
     RunFixture f(smallProject(1, 1, 1));
     f.select(bit(1), 0);
