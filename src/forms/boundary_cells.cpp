@@ -128,7 +128,8 @@ void drawBoundaryCell(Console& console, const BoundaryConditions& b, int column,
                            : formatNumber(periodValue(period, column), kCellWidth, periodDecimals(column));
     }
     if (highlighted) console.highlightColours();
-    console.write(text);
+    if (row == 1) console.writeName(text);   // the file system's bytes, as typed
+    else console.write(text);
     console.normalColours();
 }
 
@@ -137,7 +138,7 @@ void editBoundaryCell(InputKit& kit, BoundaryConditions& b, int column, int row,
     if (!prefill) drawBoundaryCell(console, b, column, row, true);
     if (row <= 4) {
         if (row == 1) {
-            askText(kit, b.fileName, kMsgBoundaryFileName, kMaxTextFileName, prefill);
+            askName(kit, b.fileName, kMsgBoundaryFileName, kMaxTextFileName, prefill);
         } else if (row == 2) {
             askText(kit, b.comment, kMsgBoundaryComment, static_cast<int>(kCommentLength), prefill);
         } else {

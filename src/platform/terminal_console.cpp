@@ -185,7 +185,8 @@ void TerminalConsole::render() {
     for (int line = 1; line <= kScreenLines; ++line) {
         for (int col = 1; col <= kScreenColumns; ++col) {
             const Cell& cell = screen_.cell(col, line);
-            wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), 0};
+            if (cell.glyph == kWideTail) continue;   // drawn with the letter before it
+            wchar_t glyph[2] = {static_cast<wchar_t>(cell.glyph != 0 ? cell.glyph : cp437ToUnicode(cell.ch)), 0};
             short pair = GreyOnBlack;
             attr_t attr = A_NORMAL;
             bool darkText = cell.fg == Colour::Black, lightBack = cell.bg == Colour::LightGrey;
@@ -211,7 +212,7 @@ void TerminalConsole::flush() {
 
 void TerminalConsole::decodePending(bool paused) {
     while (!pending_.empty()) {
-        DecodedKey k = decodeKey(pending_, paused);
+        DecodedKey k = decodeKey(pending_, paused, nameInput_);
         if (k.consumed == 0) return;
         pending_.erase(0, k.consumed);
         keys_.insert(keys_.end(), k.codes.begin(), k.codes.end());
