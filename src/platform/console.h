@@ -60,6 +60,9 @@ public:
     // the file system's bytes (UTF-8, one byte each read, a letter of several
     // bytes in a row) instead of its code page 437 byte. Off by default.
     virtual void setNameInput(bool on) { (void)on; }
+    // False when no one can answer a key wait (plain output whose keyboard
+    // has ended or is no terminal): readKey then returns at once.
+    virtual bool keysCanCome() const { return true; }
 
     virtual void delay(int milliseconds) = 0;
     // Output is complete on the device (the terminal is refreshed).

@@ -44,6 +44,7 @@ public:
     bool keyPressed() override;
     int readKey() override;
     void setNameInput(bool on) override { nameInput_ = on; }
+    bool keysCanCome() const override { return !keys_.empty() || !inputEnded_; }
     void delay(int milliseconds) override;
     void flush() override;
     bool answerable() const override { return answerable_; }
