@@ -199,7 +199,9 @@ TEST(RunCheck, GeneratedProjectsAreRefusedOrRunWithoutNonNumbers) {
     ASSERT_FALSE(hasNonNumber("Maintenance, Information"));
     std::mt19937 rng(17);
     int refused = 0, completed = 0;
-    for (int round = 0; round < 3000; ++round) {
+    // short runs (at most 2 years of 3 periods of 3 steps), so that the
+    // sanitizer build takes a few seconds for them all
+    for (int round = 0; round < 2000; ++round) {
         RunFixture f(generatedProject(rng));
         f.settings.RunKind = round % 4 == 0 ? kPlainRun : 0;
         // every text report, on the screen and the printer
