@@ -17,8 +17,8 @@ mkdir printer.dir
 mkfifo nobody.fifo
 
 now_ms() { date +%s%3N; }
-for sink in /nonexistent/dir/p.prn printer.dir nobody.fifo '|false' '|exit 3' '|head -c 10 >/dev/null' \
-            '|nonexistent_vaprix_printer 2>/dev/null'; do
+for sink in /nonexistent/dir/p.prn printer.dir /proc/self/status nobody.fifo '|false' '|exit 3' \
+            '|head -c 10 >/dev/null' '|nonexistent_vaprix_printer 2>/dev/null'; do
     start=$(now_ms)
     VAPRIX_PRINTER="$sink" timeout 10 "$VAPRIX" VAPRWORK VAPRWORK VAPRWORK 0 4 12 0 < /dev/null > out.txt 2> err.txt
     status=$?
@@ -31,6 +31,18 @@ done
 VAPRIX_PRINTER='|exit 3' "$VAPRIX" VAPRWORK VAPRWORK VAPRWORK 0 4 12 0 < /dev/null > /dev/null 2> err.txt
 grep -qxF "Runtime error 101: write error: |exit 3 (the command ended with status 3)" err.txt ||
     { cat err.txt; fail "no word of the command's status"; }
+
+# the default LPT1.PRN in a folder that may not be written (root writes everywhere)
+if [ "$(id -u)" -ne 0 ]; then
+    mkdir locked
+    cp VAPRWORK.* locked/
+    chmod 555 locked
+    (cd locked && env -u VAPRIX_PRINTER timeout 10 "$VAPRIX" VAPRWORK VAPRWORK VAPRWORK 0 4 12 0 < /dev/null > ../out.txt 2> ../err.txt)
+    status=$?
+    chmod 755 locked
+    [ $status -eq 5 ] || { cat err.txt; fail "LPT1.PRN in a locked folder: status $status"; }
+    grep -qF "LPT1.PRN (printer not ready: Permission denied)" err.txt || { cat err.txt; fail "no word of LPT1.PRN"; }
+fi
 
 # a command that takes the printout is waited for and the run succeeds
 VAPRIX_PRINTER='|sleep 0.3; cat > piped.prn' "$VAPRIX" VAPRWORK VAPRWORK VAPRWORK 0 4 12 0 < /dev/null > /dev/null ||
