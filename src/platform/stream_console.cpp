@@ -58,17 +58,16 @@ StreamConsole::~StreamConsole() {
 
 void StreamConsole::writeOut() {
     if (outBuffer_.empty()) return;
-    std::string bytes;
-    bytes.swap(outBuffer_);   // a failed write is not tried again at the end
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() || std::fflush(out_) != 0)
-        throw IoError(101, "standard output");
+    const bool written = std::fwrite(outBuffer_.data(), 1, outBuffer_.size(), out_) == outBuffer_.size() &&
+                         std::fflush(out_) == 0;
+    outBuffer_.clear();   // a failed write is not tried again at the end
+    if (!written) throw IoError(101, "standard output");
 }
 
 void StreamConsole::putLine(const std::string& text) {
-    std::string line = text;
-    auto last = line.find_last_not_of(' ');
-    line.erase(last == std::string::npos ? 0 : last + 1);
-    outBuffer_ += cp437ToUtf8(line);
+    if (outBuffer_.capacity() < kOutBufferBytes) outBuffer_.reserve(kOutBufferBytes);
+    const auto last = text.find_last_not_of(' ');
+    appendCp437AsUtf8(outBuffer_, std::string_view(text).substr(0, last == std::string::npos ? 0 : last + 1));
     outBuffer_.push_back('\n');
     if (outBuffer_.size() >= kOutBufferBytes) writeOut();
 }
@@ -136,19 +135,24 @@ void StreamConsole::setWindow(int firstLine, int lastLine) {
 }
 
 void StreamConsole::write(std::string_view text) {
-    for (char raw : text) {
-        unsigned char ch = static_cast<unsigned char>(raw);
-        if (ch == '\n') { newLine(); continue; }
-        if (ch == '\r') { col_ = 1; continue; }
-        if (ch < 0x20) continue;   // no control bytes in a plain text file
+    auto printable = [](char c) { return static_cast<unsigned char>(c) >= 0x20; };
+    for (size_t i = 0; i < text.size();) {
+        const char ch = text[i];
+        if (ch == '\n') { newLine(); ++i; continue; }
+        if (ch == '\r') { col_ = 1; ++i; continue; }
+        if (!printable(ch)) { ++i; continue; }   // no control bytes in a plain text file
         if (col_ > kScreenColumns) newLine();
+        // the printable bytes from here that stay on this line, in one piece
+        const size_t room = static_cast<size_t>(kScreenColumns - col_ + 1);
+        size_t n = 1;
+        while (n < room && i + n < text.size() && printable(text[i + n])) ++n;
         touch(line_);
         std::string& line = page_[static_cast<size_t>(line_)];
-        size_t at = static_cast<size_t>(col_ - 1);
+        const size_t at = static_cast<size_t>(col_ - 1);
         if (line.size() < at) line.resize(at, ' ');
-        if (line.size() == at) line.push_back(static_cast<char>(ch));
-        else line[at] = static_cast<char>(ch);
-        ++col_;
+        line.replace(at, std::min(n, line.size() - at), text.data() + i, n);
+        col_ += static_cast<int>(n);
+        i += n;
         idleKeys_ = 0;
         // as on the screen: the last column moves on at once, except on the
         // window's last line, where the next character scrolls

@@ -8,18 +8,19 @@ VAPRIX=$1
 SOURCE_DIR=$3
 source "$SOURCE_DIR/tests/e2e/tmux_support.bash"
 
-start_pane 25 "'$VAPRIX' VAPRWORK VAPRWORK VAPRWORK 1023 0 12 0 > wall.txt; echo EXIT=\$?"
+start_pane 25 "'$VAPRIX' VAPRWORK VAPRWORK VAPRWORK 511 0 12 0 > wall.txt; echo EXIT=\$?"
 wait_for "EXIT=" 30 || fail "the batch run did not return by itself"
 wait_for "EXIT=0" 1 || fail "the batch run ended with another status"
 
+# the same run in a fresh copy of the project, so that its diagram files get the same names
 cd "$WORK" || exit 1
-# the screen diagrams of the second run are numbered from 1 again
-rm -f diagram-*.png
-"$VAPRIX" VAPRWORK VAPRWORK VAPRWORK 1023 0 12 0 < /dev/null > expected.txt 2>/dev/null
+mkdir again && cp "$SOURCE_DIR"/examples/demo/* again/
+(cd again && "$VAPRIX" VAPRWORK VAPRWORK VAPRWORK 511 0 12 0 < /dev/null > ../expected.txt 2>/dev/null)
 [ -s wall.txt ] || fail "wall.txt is empty"
 cmp -s wall.txt expected.txt || { diff expected.txt wall.txt | head -20; fail "wall.txt differs from the run without a keyboard"; }
-# the screen diagrams come after the summary, each naming its picture file
-grep -v '^Diagram written to ' wall.txt | tail -n 1 | grep -qx '_\{79\}' ||
-    fail "wall.txt does not end with the summary's closing rule"
 grep -q '^  1 12  3  365.0 ' wall.txt || fail "the summary's last step is missing"
+grep -A1 '^Construction dries out each year$' wall.txt | tail -n 1 | grep -qx '_\{79\}' ||
+    fail "the summary has no assessment before its closing rule"
+[ "$(grep -c '^Diagram written to ' wall.txt)" -eq "$(ls diagram-*.png | wc -l)" ] ||
+    fail "the diagrams are not all named in wall.txt"
 echo "ok: $(wc -l < wall.txt) lines"

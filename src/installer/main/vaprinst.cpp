@@ -28,8 +28,8 @@ int main() {
         std::fprintf(stderr, "VAPRINST: %s\n", e.what());
         return 1;
     }
-    // The console is gone by now and its screen with it: what went wrong is
-    // said again where the user can still read it.
-    if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
+    // The console is gone by now and its screen with it: which file was
+    // written, or what went wrong, is said where the user can still read it.
+    if (!end.message.empty()) std::fprintf(end.status == 0 ? stdout : stderr, "%s\n", end.message.c_str());
     return end.status;
 }
