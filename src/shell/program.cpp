@@ -4,7 +4,6 @@
 #include "shell/menu_loop.h"
 #include "shell/run_action.h"
 #include "shell/startup.h"
-
 #include "platform/io_error.h"
 
 #include <cstdio>
@@ -17,17 +16,6 @@ std::unique_ptr<ScreenPresenter> presenterFor(DiagramKeyConsole& console, std::u
     return given ? std::move(given) : makeScreenPresenter(console.text());
 }
 
-} // namespace
-
-Program::Program(Console& c, std::vector<std::string> a, std::unique_ptr<PrinterPort> printer,
-                 std::unique_ptr<ScreenPresenter> presenter)
-    : diagramConsole(c), console(diagramConsole), printerPort(printer ? std::move(printer) : makePrinterPort()),
-      args(std::move(a)), softKeys(diagramConsole), reportChannel(diagramConsole, *printerPort, settings),
-      graphics(settings, diagramConsole, *printerPort, findProgramFile(kFontFileName),
-               presenterFor(diagramConsole, std::move(presenter))) {}
-
-namespace {
-
 // The printout ends with the program: a printer command is given the end of
 // its input and waited for, and one that failed is the fatal write error
 // (the command and how it ended), so no lost printout passes for success.
@@ -37,6 +25,13 @@ void closePrinter(Program& program) {
 }
 
 } // namespace
+
+Program::Program(Console& c, std::vector<std::string> a, std::unique_ptr<PrinterPort> printer,
+                 std::unique_ptr<ScreenPresenter> presenter)
+    : diagramConsole(c), console(diagramConsole), printerPort(printer ? std::move(printer) : makePrinterPort()),
+      args(std::move(a)), softKeys(diagramConsole), reportChannel(diagramConsole, *printerPort, settings),
+      graphics(settings, diagramConsole, *printerPort, findProgramFile(kFontFileName),
+               presenterFor(diagramConsole, std::move(presenter))) {}
 
 int runProgram(Program& program) {
     startUp(program);
