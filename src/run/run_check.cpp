@@ -1,10 +1,12 @@
 #include "run/run_check.h"
 
+#include "engine/working_state.h"
 #include "model/value_bounds.h"
 #include "platform/visible_text.h"
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 namespace vaprix {
 
@@ -122,7 +124,7 @@ std::string periodRefusal(const BoundaryConditions& b) {
     double totalDays = 0;
     for (int p = 1; p <= b.P; ++p) {
         const Period& period = b.periods[p];
-        const double dt = period.D * 86400.0 / b.NS;   // the step length [s]
+        const double dt = period.D * kSecondsPerDay / b.NS;   // the step length [s]
         refusal = firstFailing(named("Period", p, period.name), {
             {problem(period.D, kDurationBounds), "duration D"},
             {problem(period.t1, kTemperatureBounds), "left temperature"},
