@@ -77,4 +77,17 @@ void appendCp437AsUtf8(std::string& out, std::string_view bytes) {
     }
 }
 
+std::string nameToCp437(std::string_view name) {
+    std::string shown;
+    for (const NameChar& c : nameChars(name)) {
+        if (!c.utf8) {
+            shown.push_back(name[c.offset]);
+            continue;
+        }
+        const int near = unicodeToCp437(c.code);
+        shown.append(static_cast<std::size_t>(c.width), near > 0 ? static_cast<char>(near) : '?');
+    }
+    return shown;
+}
+
 } // namespace vaprix

@@ -65,6 +65,13 @@ void ReportChannel::write(std::string_view text) {
         console_.write(text);
 }
 
+void ReportChannel::writeName(std::string_view name) {
+    if (onPrinter())
+        printerWrite(name);
+    else
+        console_.writeName(name);
+}
+
 void ReportChannel::lineEnd() {
     if (onPrinter())
         printerWrite("\r\n");

@@ -50,6 +50,9 @@ public:
 
     // Bytes unchanged; a line end is CR LF on the printer.
     void write(std::string_view text);
+    // A directory or file name, the file system's bytes: on the screen shown
+    // as typed, to the printer unchanged.
+    void writeName(std::string_view name);
     void lineEnd();
     void writeLine(std::string_view text = {}) { write(text); lineEnd(); }
     // 79 underscores and a line end: the frame of every report.

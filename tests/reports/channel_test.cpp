@@ -188,6 +188,17 @@ TEST(ReportChannel, APrinterNotReadyEndsARunNobodyCanAnswerAtTheFirstProbe) {
     }
 }
 
+TEST(ReportChannel, AFileNameIsShownAsTypedAndPrintedAsItsBytes) {
+    Fixture f;
+    const std::string name = "\xC3\xBCN\xC3\xAF.WAL";   // üNï.WAL
+    f.console.gotoXY(1, 3);
+    f.channel.writeName(name);
+    EXPECT_EQ(f.console.lineShown(3).substr(0, name.size()), name);
+    f.channel.openPrinter();
+    f.channel.writeName(name);
+    EXPECT_EQ(f.printer.bytes(), name);
+}
+
 TEST(ReportChannel, PrinterType8IsInitialisedByteForByte) {
     Fixture f;
     f.settings.PR = 8;
