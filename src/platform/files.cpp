@@ -210,7 +210,11 @@ std::string saveTarget(const std::string& path) {
 
 } // namespace
 
-SafeFileWriter::SafeFileWriter(const std::string& path) : path_(resolvePath(path)) {
+SafeFileWriter::SafeFileWriter(const std::string& path) : path_(resolvePath(path)) { create(); }
+
+SafeFileWriter::SafeFileWriter(const std::string& path, ExactName) : path_(path) { create(); }
+
+void SafeFileWriter::create() {
     const std::string target = saveTarget(path_);
     std::string dir = parentOf(target);
     struct stat st;

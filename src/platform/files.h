@@ -41,6 +41,10 @@ class SafeFileWriter {
 public:
     // Throws IoError (3 path not found, 5 access denied) when the file cannot be created.
     explicit SafeFileWriter(const std::string& path);
+    // The path exactly as given, for a program of this system whose user
+    // names files the Linux way: no "\" turned into "/", no other case matched.
+    struct ExactName {};
+    SafeFileWriter(const std::string& path, ExactName);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
@@ -49,6 +53,7 @@ public:
     void commit();                               // throws IoError 101
     const std::string& path() const { return path_; }
 private:
+    void create();
     std::string path_, target_, temp_;
     int fd_ = -1;
     bool committed_ = false;
