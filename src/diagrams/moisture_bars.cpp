@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 #include "reports/report_context.h"
 #include "ui/text_helpers.h"
+#include "platform/cp437.h"
 
 #include <algorithm>
 #include <cmath>
@@ -107,8 +108,8 @@ void drawMoistureBars(DiagramContext& context, const DiagramRun& run) {
     g.SetTextSize(1);
     g.DrawText(0, 3.33, labelled(m, 130, rightTrimMessage(m, 131)));
     g.DrawText(0, 3, blanks(20) + trimMessage(m, 132));
-    g.DrawText(0, 2.67, labelled(m, 98, run.project.construction.fileName));
-    g.DrawText(0, 2.33, labelled(m, 104, run.project.boundary.fileName));
+    g.DrawText(0, 2.67, labelled(m, 98, nameToCp437(run.project.construction.fileName)));
+    g.DrawText(0, 2.33, labelled(m, 104, nameToCp437(run.project.boundary.fileName)));
 
     // 3. legend
     g.DrawText(0.9 * D, 2.67, "W :");

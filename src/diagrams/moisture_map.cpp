@@ -3,6 +3,7 @@
 #include "diagrams/diagram_frame.h"
 #include "model/number_text.h"
 #include "reports/report_context.h"
+#include "platform/cp437.h"
 
 #include <algorithm>
 
@@ -75,8 +76,8 @@ void startHistoryDiagram(DiagramContext& context, const DiagramRun& run) {
     // 2. titles
     g.DrawText(0, 3.8 * D / 3, labelled(m, 130, rightTrimMessage(m, 137)));
     g.DrawText(0, 3.6 * D / 3, blanks(20) + rightTrimMessage(m, 138));
-    g.DrawText(0, 3.4 * D / 3, labelled(m, 98, c.fileName));
-    g.DrawText(0, 3.2 * D / 3, labelled(m, 104, run.project.boundary.fileName));
+    g.DrawText(0, 3.4 * D / 3, labelled(m, 98, nameToCp437(c.fileName)));
+    g.DrawText(0, 3.2 * D / 3, labelled(m, 104, nameToCp437(run.project.boundary.fileName)));
 
     // 3. to 5. the scales
     g.DrawLine(-T / 13, 0, -T / 13, D);

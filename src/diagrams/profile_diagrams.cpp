@@ -3,6 +3,7 @@
 #include "diagrams/diagram_frame.h"
 #include "model/saturation.h"
 #include "reports/report_context.h"
+#include "platform/cp437.h"
 
 #include <algorithm>
 #include <string>
@@ -91,8 +92,8 @@ void drawProfileDiagram(DiagramContext& context, const DiagramRun& run, int year
 
     // 2. titles
     g.DrawText(0, 3.8 * P / 3, labelled(m, 130, rightTrimMessage(m, 133)));
-    g.DrawText(0, 3.6 * P / 3, labelled(m, 98, project.construction.fileName));
-    g.DrawText(0, 3.4 * P / 3, labelled(m, 104, project.boundary.fileName));
+    g.DrawText(0, 3.6 * P / 3, labelled(m, 98, nameToCp437(project.construction.fileName)));
+    g.DrawText(0, 3.4 * P / 3, labelled(m, 104, nameToCp437(project.boundary.fileName)));
     const std::string& periodName =
         period >= 1 && period <= kMaxPeriods ? project.boundary.periods[period].name : std::string();
     std::string when = trimMessage(m, 122) + whole(year, 2) + " " + trimMessage(m, 123) + whole(period, 2) +
@@ -158,8 +159,8 @@ bool openProfileSheet(DiagramContext& context, const DiagramRun& run) {
     MessageTable& m = context.messages;
     g.DrawText(0, 3.8 * P / 3, labelled(m, 130, rightTrimMessage(m, 135)));
     g.DrawText(0, 3.6 * P / 3, trimMessage(m, 136));
-    g.DrawText(0, 3.4 * P / 3, labelled(m, 98, run.project.construction.fileName));
-    g.DrawText(0, 3.2 * P / 3, labelled(m, 104, run.project.boundary.fileName));
+    g.DrawText(0, 3.4 * P / 3, labelled(m, 98, nameToCp437(run.project.construction.fileName)));
+    g.DrawText(0, 3.2 * P / 3, labelled(m, 104, nameToCp437(run.project.boundary.fileName)));
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "forms/questions.h"
 #include "model/number_text.h"
 #include "model/saturation.h"
+#include "model/value_bounds.h"
 #include "reports/report_context.h"
 
 namespace vaprix {
@@ -14,9 +15,6 @@ constexpr int kNameColumn = 6;
 constexpr int kCellWidth = 8;
 constexpr int kCountWidth = 4;
 constexpr int kMaxTextFileName = 30;
-
-constexpr double kLowestTemperature = -50.1, kHighestTemperature = 80.1;
-constexpr double kShortestPeriod = 1e-12, kLongestPeriod = 9999.99;
 
 bool given(double v) { return v != NOT_GIVEN; }
 
@@ -93,18 +91,21 @@ void askPeriodCell(InputKit& kit, Period& period, int column, bool prefill) {
         return;
     }
     if (column == 2) {
-        askReal(kit, period.D, kMsgDuration, prefill, true, true, false, kShortestPeriod, kLongestPeriod);
+        askReal(kit, period.D, kMsgDuration, prefill, true, true, false, kDurationBounds.lower, kDurationBounds.upper);
         return;
     }
     Side side = sideOf(period, column);
     int offset = column - side.firstColumn;
     int message = kMsgSide1Temperature + (side.firstColumn == 3 ? 0 : 3) + offset;
     if (offset == 0)
-        askReal(kit, side.theta, message, prefill, true, true, false, kLowestTemperature, kHighestTemperature);
+        askReal(kit, side.theta, message, prefill, true, true, false, kTemperatureBounds.lower,
+               kTemperatureBounds.upper);
     else if (offset == 1)
-        askReal(kit, side.phi, message, prefill, true, true, true, 0, 100);
-    else   // the bound is the saturation pressure at the temperature as it is now
-        askReal(kit, side.p, message, prefill, true, true, false, 0, saturationPressure(side.theta));
+        askReal(kit, side.phi, message, prefill, true, true, true, kHumidityBounds.lower, kHumidityBounds.upper);
+    else {   // the bound is the saturation pressure at the temperature as it is now
+        const ValueBounds pressure = vapourPressureBounds(side.theta);
+        askReal(kit, side.p, message, prefill, true, true, false, pressure.lower, pressure.upper);
+    }
 }
 
 } // namespace
@@ -127,7 +128,8 @@ void drawBoundaryCell(Console& console, const BoundaryConditions& b, int column,
                            : formatNumber(periodValue(period, column), kCellWidth, periodDecimals(column));
     }
     if (highlighted) console.highlightColours();
-    console.write(text);
+    if (row == 1) console.writeName(text);   // the file system's bytes, as typed
+    else console.write(text);
     console.normalColours();
 }
 
@@ -136,13 +138,15 @@ void editBoundaryCell(InputKit& kit, BoundaryConditions& b, int column, int row,
     if (!prefill) drawBoundaryCell(console, b, column, row, true);
     if (row <= 4) {
         if (row == 1) {
-            askText(kit, b.fileName, kMsgBoundaryFileName, kMaxTextFileName, prefill);
+            askName(kit, b.fileName, kMsgBoundaryFileName, kMaxTextFileName, prefill);
         } else if (row == 2) {
             askText(kit, b.comment, kMsgBoundaryComment, static_cast<int>(kCommentLength), prefill);
         } else {
             int& count = row == 3 ? b.NC : b.NS;
             std::int16_t value = static_cast<std::int16_t>(count);
-            askInteger(kit, value, row == 3 ? kMsgYears : kMsgStepsPerPeriod, true, true, true, 1, 999);
+            const ValueBounds& bounds = row == 3 ? kYearsBounds : kStepsBounds;
+            askInteger(kit, value, row == 3 ? kMsgYears : kMsgStepsPerPeriod, true, true, true,
+                       static_cast<int>(bounds.lower), static_cast<int>(bounds.upper));
             count = value;
         }
         drawBoundaryCell(console, b, column, row, prefill);

@@ -155,7 +155,10 @@ void drawConstructionCell(ConstructionTable& table, int column, int row, bool hi
     const Construction& c = table.construction;
     if (row == 1) {
         writeCell(console, kValueColumn, 1, std::string(kFileNameCells, ' '), false);
-        writeCell(console, kValueColumn, 1, c.fileName, highlighted);
+        console.gotoXY(kValueColumn, 1);
+        if (highlighted) console.highlightColours();
+        console.writeName(c.fileName);   // the file system's bytes, as typed
+        console.normalColours();
         return;
     }
     if (row == 2) {
@@ -195,7 +198,7 @@ void editConstructionCell(ConstructionTable& table, int column, int row, bool pr
     bool layer = table.isLayerRow(row);
     if (layer && column >= 8 && c.layers[row - 5].CP < 1) return;
     drawConstructionCell(table, column, row, true);
-    if (row == 1) askText(kit, c.fileName, kMsgFileName, kMaxTypedFileName, prefill);
+    if (row == 1) askName(kit, c.fileName, kMsgFileName, kMaxTypedFileName, prefill);
     else if (row == 2) askText(kit, c.comment, kMsgComment, static_cast<int>(kCommentLength), prefill);
     else if (table.isSurfaceRow(row)) askSurfaceCell(table, column, row, prefill);
     else if (layer) askLayerCell(table, column, row, prefill);

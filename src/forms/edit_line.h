@@ -10,4 +10,9 @@ namespace vaprix {
 // starts at column 1 of line 20 in overwrite mode.
 void editLine(Console& console, std::string& text);
 
+// The same for a directory or file name: the text is the file system's bytes
+// (UTF-8), shown and kept as typed; a letter takes one cell, or two for the
+// wide letters of East Asian scripts.
+void editName(Console& console, std::string& text);
+
 } // namespace vaprix

@@ -1,6 +1,7 @@
 #include "forms/field_tables.h"
 
 #include "model/material_catalogue.h"
+#include "model/value_bounds.h"
 
 #include <stdexcept>
 
@@ -26,20 +27,32 @@ const FieldDescriptor& SurfaceFieldTable::row(int j) const { return rowAt(rows_,
 FieldDescriptor& SurfaceFieldTable::row(int j) { return rowAt(rows_, j); }
 
 void initFieldTables(FieldTables& tables) {
-    //                                   column width decimals lower  upper
-    tables.layers.row(kDI) = FieldDescriptor{21, 8, 4, 1e-12, 99.9};
-    tables.layers.row(kLA) = FieldDescriptor{29, 8, 3, 0.0001, 999.9};
-    tables.layers.row(kRE) = FieldDescriptor{37, 8, 3, 1e-12, 999.9};
-    tables.layers.row(kMU) = FieldDescriptor{45, 9, 1, 0.1, 1e24};
-    tables.layers.row(kMD) = FieldDescriptor{54, 9, 4, 1e-12, 1e24};
-    tables.layers.row(kCP) = FieldDescriptor{63, 4, 0, 0, 1.5};
-    tables.layers.row(kWC) = FieldDescriptor{67, 4, 0, 1e-12, 999.9};
-    tables.layers.row(kWM) = FieldDescriptor{71, 5, 0, 1e-12, 999.9};
-    tables.layers.row(kWA) = FieldDescriptor{76, 4, 0, 0, 999.9};
-
-    tables.surfaces.row(1) = FieldDescriptor{25, 6, 1, 0.001, 999.9};   // alpha [W/m2K]
-    tables.surfaces.row(2) = FieldDescriptor{37, 8, 3, 0.001, 999.9};   // Rs [m2K/W]
-    tables.surfaces.row(3) = FieldDescriptor{54, 9, 4, 1e-12, 1e24};    // mu*d [m]
+    struct Format { std::uint8_t column, width, decimals; };
+    // the screen column and number format of each value; the bounds are the model's
+    const Format layer[LayerFieldTable::kRows + 1] = {
+        {},
+        {21, 8, 4},   // DI
+        {29, 8, 3},   // LA
+        {37, 8, 3},   // RE
+        {45, 9, 1},   // MU
+        {54, 9, 4},   // MD
+        {63, 4, 0},   // CP
+        {67, 4, 0},   // WC
+        {71, 5, 0},   // WM
+        {76, 4, 0},   // WA
+    };
+    const Format surface[SurfaceFieldTable::kRows + 1] = {
+        {},
+        {25, 6, 1},   // alpha [W/m2K]
+        {37, 8, 3},   // Rs [m2K/W]
+        {54, 9, 4},   // mu*d [m]
+    };
+    for (int j = 1; j <= LayerFieldTable::kRows; ++j)
+        tables.layers.row(j) = FieldDescriptor{layer[j].column, layer[j].width, layer[j].decimals,
+                                               kLayerValueBounds[j].lower, kLayerValueBounds[j].upper};
+    for (int j = 1; j <= SurfaceFieldTable::kRows; ++j)
+        tables.surfaces.row(j) = FieldDescriptor{surface[j].column, surface[j].width, surface[j].decimals,
+                                                 kSurfaceValueBounds[j].lower, kSurfaceValueBounds[j].upper};
 }
 
 } // namespace vaprix

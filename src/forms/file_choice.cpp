@@ -3,6 +3,7 @@
 #include "ui/screen_helpers.h"
 #include "forms/questions.h"
 #include "platform/files.h"
+#include "platform/name_text.h"
 #include <algorithm>
 
 namespace vaprix {
@@ -94,7 +95,7 @@ void listProjectFiles(const Settings& settings, FileKind kind, FileGrid& grid) {
     for (const std::string& found : listFiles(directory, ext)) {
         if (next == FileGrid::kCells - 1) break;   // the last cell is for the new-file entry
         if (!offered(settings, found)) continue;
-        grid.texts[next] = baseNameOf(found).substr(0, FileGrid::kCellWidth);
+        grid.texts[next] = nameStart(baseNameOf(found), FileGrid::kCellWidth);
         grid.names[next] = found;
         ++next;
     }
@@ -104,7 +105,9 @@ void showFileCell(Console& console, const FileGrid& grid, int row, int column, b
     console.gotoXY(FileGrid::kCellSpacing * (column - 1) + 1, row);
     if (highlighted) console.highlightColours();
     else console.normalColours();
-    console.write(grid.text(row, column));
+    // file names as the file system holds them; the new-file entry is a message
+    if (grid.names[FileGrid::index(row, column)].empty()) console.write(grid.text(row, column));
+    else console.writeName(grid.text(row, column));
     console.normalColours();
 }
 
@@ -159,7 +162,7 @@ void askFileName(InputKit& kit, const Settings& settings, std::string& name, boo
         ok = true;
         showPrompt(kit, kindNamePrompt(kind));
         kit.buffer.fill(baseNameOf(name));
-        editLine(kit.console, kit.buffer.text());
+        editName(kit.console, kit.buffer.text());
         clearQuestion(kit);
         std::string base = baseNameOf(kit.buffer.text());
         upperCase(base);

@@ -1,6 +1,7 @@
 #include "forms/questions.h"
 #include "forms/edit_line.h"
 #include "forms/number_list.h"
+#include "platform/name_text.h"
 #include "ui/screen_helpers.h"
 #include <cmath>
 #include <limits>
@@ -37,6 +38,15 @@ void askText(InputKit& kit, std::string& text, int message, int maxLength, bool 
     std::size_t limit = maxLength > 0 ? static_cast<std::size_t>(maxLength) : 0;
     if (answer.size() > limit) answer.resize(limit);
     text = answer;
+    clearQuestion(kit);
+}
+
+void askName(InputKit& kit, std::string& name, int message, int maxLength, bool prefill) {
+    showPrompt(kit, message);
+    if (prefill) kit.buffer.fill(name);
+    else kit.buffer.clear();
+    editName(kit.console, kit.buffer.text());
+    name = nameStart(kit.buffer.text(), maxLength > 0 ? static_cast<std::size_t>(maxLength) : 0);
     clearQuestion(kit);
 }
 

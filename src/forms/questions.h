@@ -15,6 +15,10 @@ inline constexpr int kMsgYesWord = 113;
 // prefill is set, else empty.
 void askText(InputKit& kit, std::string& text, int message, int maxLength, bool prefill);
 
+// A directory or file name, kept as the file system's bytes (UTF-8) as
+// typed, cut to maxLength letters.
+void askName(InputKit& kit, std::string& name, int message, int maxLength, bool prefill);
+
 // One number within the bounds, rounded to the nearest whole number (halves
 // away from zero).
 void askInteger(InputKit& kit, std::int16_t& value, int message, bool prefill,

@@ -32,6 +32,8 @@ public:
     int whereX() const override { return text_.whereX(); }
     int whereY() const override { return text_.whereY(); }
     void write(std::string_view s) override { text_.write(s); }
+    void writeName(std::string_view name) override { text_.writeName(name); }
+    void setNameInput(bool on) override { text_.setNameInput(on); }
     void setTextColour(Colour c) override { text_.setTextColour(c); }
     void setBackground(Colour c) override { text_.setBackground(c); }
     void setWindow(int firstLine, int lastLine) override { text_.setWindow(firstLine, lastLine); }

@@ -27,8 +27,11 @@ private:
 };
 
 // Reads the first 2048-byte record of the font file (its name matched
-// without regard to case); bytes beyond it are ignored. Throws GraphicsFatal::fontMissing() when the file cannot be opened
-// and IoError 100 (read error) when it is shorter than one record.
+// without regard to case); bytes beyond it are neither read nor looked at.
+// Throws GraphicsFatal::fontMissing() when there is no such file, IoError 5
+// for one that cannot be opened or is not an ordinary file (a FIFO is never
+// opened, so loading cannot block on one), and IoError 100 (read error) when
+// it is shorter than one record.
 DotFont loadDotFont(const std::string& path);
 
 } // namespace vaprix

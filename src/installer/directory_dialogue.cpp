@@ -2,6 +2,8 @@
 #include "installer/directory_editor.h"
 #include "installer/installer_text.h"
 #include "platform/files.h"
+#include "platform/name_text.h"
+#include "platform/visible_text.h"
 #include <fstream>
 
 namespace vaprix::installer {
@@ -28,10 +30,19 @@ void runDirectoryDialogue(Console& console, int k, InstallParameters& p) {
     // A long directory would run on into the next line and push the prompt
     // under the editor; the editor below shows it whole. A line of all 80
     // columns takes the cursor on to the next line by itself.
-    std::string current = "  Current " + dataFile + " directory is " +
-                          (directory.empty() ? std::string("current directory") : directory);
-    if (current.size() < kScreenColumns) console.writeLine(current);
-    else console.write(current.substr(0, kScreenColumns));
+    // The directory is the file system's bytes, shown as typed; one read from
+    // the parameter file shows its control characters as ^X.
+    const std::string label = "  Current " + dataFile + " directory is ";
+    const std::string shown = directory.empty() ? std::string("current directory") : visibleText(directory);
+    const int room = kScreenColumns - static_cast<int>(label.size());
+    console.write(label);
+    if (nameWidth(shown) < room) {
+        console.writeName(shown);
+        console.writeLine();
+    } else {
+        console.writeName(nameWithinCells(shown, room));
+        if (console.whereX() != 1) console.writeLine();   // a wide letter did not fit the last column
+    }
     console.writeLine("  Enter the name of the directory (max 64 characters)");
 
     for (;;) {

@@ -2,6 +2,7 @@
 
 #include "model/file_fields.h"
 #include "model/number_text.h"
+#include "model/value_bounds.h"
 #include "platform/io_error.h"
 
 #include <algorithm>
@@ -27,13 +28,17 @@ std::string periodLine(const Period& p) {
     return line;
 }
 
-// years and steps count runs and divide a period: below 1 nothing sensible
-// could be computed from them
-int countAtLeastOne(LineFields& f, const char* field, const std::string& path, int lineNumber) {
+// Years and steps count runs and divide a period: below 1 nothing sensible
+// could be computed from them, and above the editor's 999 a run would take
+// hours (the editor never writes more).
+int countWithinBounds(LineFields& f, const char* field, ValueBounds bounds, const std::string& path,
+                      int lineNumber) {
     int n = f.wholeNumber(field);
-    if (n < 1)
+    const char* beyond = n < bounds.lower ? " below " : n > bounds.upper ? " above " : nullptr;
+    if (beyond)
         throw IoError(kInvalidNumber, path,
-                      "line " + std::to_string(lineNumber) + ", " + field + " below 1");
+                      "line " + std::to_string(lineNumber) + ", " + field + beyond +
+                          std::to_string(static_cast<int>(n < bounds.lower ? bounds.lower : bounds.upper)));
     return n;
 }
 
@@ -62,9 +67,9 @@ void parseBoundaryConditions(const std::vector<std::string>& lines, const std::s
         if (key == "C1") {
             read.comment = f.comment(kCommentLength);
         } else if (key == "NC") {
-            read.NC = countAtLeastOne(f, "NC", path, lineNumber);
+            read.NC = countWithinBounds(f, "NC", kYearsBounds, path, lineNumber);
         } else if (key == "NS") {
-            read.NS = countAtLeastOne(f, "NS", path, lineNumber);
+            read.NS = countWithinBounds(f, "NS", kStepsBounds, path, lineNumber);
         } else if (key == "BC") {
             if (read.P == kMaxPeriods)
                 throw IoError(kReadError, path, "more than " + std::to_string(kMaxPeriods) + " periods");

@@ -3,6 +3,7 @@
 #include "model/number_text.h"
 #include "model/types.h"
 #include "platform/io_error.h"
+#include "platform/visible_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,12 +15,8 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// a file's bytes quoted in an error text: printable ones as they are
-std::string shown(const std::string& text) {
-    std::string s;
-    for (unsigned char c : text.substr(0, 20)) s += c >= 32 && c < 127 ? static_cast<char>(c) : '?';
-    return s;
-}
+// a file's bytes quoted in an error text, control characters made visible
+std::string shown(const std::string& text) { return visibleText(text.substr(0, 20)); }
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "model/file_names.h"
 #include "platform/files.h"
+#include "platform/name_text.h"
 #include <cstdio>
 #include <fstream>
 
@@ -79,7 +80,8 @@ void baseName(std::string& text) {
     text = text.substr(first, last - first + 1);
     std::size_t stop = text.find_first_of(" .");
     if (stop != std::string::npos) text.resize(stop);
-    if (text.size() > kBaseNameLength) text.resize(kBaseNameLength);
+    // a name is the file system's bytes: never a letter cut in two
+    if (text.size() > kBaseNameLength) text = nameWithinBytes(text, kBaseNameLength);
 }
 
 std::string baseNameOf(std::string_view text) {

@@ -40,6 +40,10 @@ public:
     // the window up by one line. '\r' returns to column 1.
     virtual void write(std::string_view text) = 0;
     void writeLine(std::string_view text = {}) { write(text); write("\n"); }
+    // A directory or file name, the file system's bytes (UTF-8), shown as
+    // typed. A console that shows only code page 437 writes the nearest
+    // byte of each letter, or '?'.
+    virtual void writeName(std::string_view name);
     virtual void setTextColour(Colour c) = 0;
     virtual void setBackground(Colour c) = 0;
     void normalColours() { setTextColour(Colour::LightGrey); setBackground(Colour::Black); }
@@ -52,6 +56,10 @@ public:
     // One key, waiting if necessary: a character code 1..255, or 0 followed
     // (on the next call) by the PC scan code of an extended key.
     virtual int readKey() = 0;
+    // While a directory or file name is typed, a typed character comes as
+    // the file system's bytes (UTF-8, one byte each read, a letter of several
+    // bytes in a row) instead of its code page 437 byte. Off by default.
+    virtual void setNameInput(bool on) { (void)on; }
     // False when no one can answer a key wait (plain output whose keyboard
     // has ended or is no terminal): readKey then returns at once.
     virtual bool keysCanCome() const { return true; }

@@ -1,4 +1,5 @@
 #include "platform/cp437.h"
+#include "platform/name_text.h"
 
 #include <array>
 
@@ -43,19 +44,6 @@ constexpr std::array<char32_t, 256> kGlyphs = {
     0x00B0, 0x2219, 0x00B7, 0x221A, 0x207F, 0x00B2, 0x25A0, 0x00A0,
 };
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 } // namespace
 
 char32_t cp437ToUnicode(unsigned char byte) { return kGlyphs[byte]; }
@@ -87,6 +75,19 @@ void appendCp437AsUtf8(std::string& out, std::string_view bytes) {
         i += n;
         if (i < bytes.size()) appendUtf8(out, cp437ToUnicode(static_cast<unsigned char>(bytes[i++])));
     }
+}
+
+std::string nameToCp437(std::string_view name) {
+    std::string shown;
+    for (const NameChar& c : nameChars(name)) {
+        if (!c.utf8) {
+            shown.push_back(name[c.offset]);
+            continue;
+        }
+        const int near = unicodeToCp437(c.code);
+        shown.append(static_cast<std::size_t>(c.width), near > 0 ? static_cast<char>(near) : '?');
+    }
+    return shown;
 }
 
 } // namespace vaprix

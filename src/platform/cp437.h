@@ -11,6 +11,10 @@ char32_t cp437ToUnicode(unsigned char byte);
 int unicodeToCp437(char32_t c);
 // A text as UTF-8, every byte shown as its glyph.
 std::string cp437ToUtf8(std::string_view bytes);
+// A directory or file name (the file system's bytes, UTF-8) for a device that
+// shows code page 437 only: each letter as its nearest byte, or '?' (a wide
+// letter as two), the other bytes as they are.
+std::string nameToCp437(std::string_view name);
 // The same, appended to out.
 void appendCp437AsUtf8(std::string& out, std::string_view bytes);
 

@@ -82,12 +82,28 @@ int openForReading(const std::string& path) {
     return fd;
 }
 
-std::string readAll(const std::string& path) {
+std::string sizeText(std::size_t bytes) {
+    return "larger than " + std::to_string(bytes / (1024 * 1024)) + " MB";
+}
+
+// At most `limit` bytes of the file; more is a bad file (read error 100)
+// unless `prefixOnly`, which takes the first `limit` bytes and leaves the rest.
+// The size is looked at before anything is read, so a huge (or sparse) file
+// costs neither time nor memory.
+std::string readBytes(const std::string& path, std::size_t limit, bool prefixOnly) {
     int fd = openForReading(path);
+    struct stat st;
+    if (!prefixOnly && ::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) > limit) {
+        ::close(fd);
+        throw IoError(100, path, sizeText(limit));
+    }
     std::string bytes;
     char buf[65536];
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        // one byte beyond the limit tells a file that has grown past it
+        std::size_t room = limit + (prefixOnly ? 0 : 1) - bytes.size();
+        if (room == 0) break;
+        ssize_t n = ::read(fd, buf, std::min(sizeof buf, room));
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             int err = errno;
@@ -98,6 +114,7 @@ std::string readAll(const std::string& path) {
         bytes.append(buf, static_cast<size_t>(n));
     }
     ::close(fd);
+    if (bytes.size() > limit) throw IoError(100, path, sizeText(limit));
     return bytes;
 }
 
@@ -144,7 +161,7 @@ bool isRegularFile(const std::string& path) {
 }
 
 std::vector<std::string> readTextLines(const std::string& path) {
-    std::string bytes = readAll(resolvePath(path));
+    std::string bytes = readBytes(resolvePath(path), kMaxFileBytes, false);
     auto eof = bytes.find('\x1a');
     if (eof != std::string::npos) bytes.resize(eof);
     std::vector<std::string> lines;
@@ -161,28 +178,57 @@ std::vector<std::string> readTextLines(const std::string& path) {
 }
 
 std::vector<std::uint8_t> readBinaryFile(const std::string& path) {
-    std::string bytes = readAll(resolvePath(path));
+    std::string bytes = readBytes(resolvePath(path), kMaxFileBytes, false);
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
+
+std::vector<std::uint8_t> readFileStart(const std::string& path, std::size_t count) {
+    std::string bytes = readBytes(resolvePath(path), count, true);
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+namespace {
+
+// The file a save through `path` replaces: a symbolic link is followed to its
+// final target, so that the link stays and its target gets the new content.
+// A link to nothing names the file it would create.
+std::string saveTarget(const std::string& path) {
+    constexpr int kMaxLinks = 40;   // as the system allows in one path
+    std::string target = path;
+    for (int hop = 0; hop < kMaxLinks; ++hop) {
+        struct stat st;
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return target;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= link.size()) throw IoError(3, path);
+        link.resize(static_cast<std::size_t>(n));
+        std::string dir = parentOf(target);
+        target = link[0] == '/' || dir.empty() ? link : dir + "/" + link;
+    }
+    throw IoError(3, path, "too many symbolic links");
+}
+
+} // namespace
 
 SafeFileWriter::SafeFileWriter(const std::string& path) : path_(resolvePath(path)) { create(); }
 
 SafeFileWriter::SafeFileWriter(const std::string& path, ExactName) : path_(path) { create(); }
 
 void SafeFileWriter::create() {
-    std::string dir = parentOf(path_);
+    const std::string target = saveTarget(path_);
+    std::string dir = parentOf(target);
     struct stat st;
     if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         throw IoError(3, path_);
     mode_t mode = 0666;   // the umask applies as for any new file
-    if (::stat(path_.c_str(), &st) == 0) {
+    if (::stat(target.c_str(), &st) == 0) {
         // A read-only file is not replaced, as DOS refused to open it for writing.
-        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(path_.c_str(), W_OK) != 0)
+        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
             throw IoError(5, path_);
         mode = st.st_mode & 07777;
     }
     std::random_device rd;
-    std::string prefix = (dir.empty() ? std::string() : dir + "/") + "." + nameOf(path_) + ".";
+    std::string prefix = (dir.empty() ? std::string() : dir + "/") + "." + nameOf(target) + ".";
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
         char tag[16];
         std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(rd()));
@@ -196,6 +242,7 @@ void SafeFileWriter::create() {
     }
     if (fd_ < 0) { temp_.clear(); throw IoError(5, path_); }
     if (mode != 0666) ::fchmod(fd_, mode);
+    target_ = target;
 }
 
 SafeFileWriter::~SafeFileWriter() {
@@ -226,7 +273,7 @@ void SafeFileWriter::commit() {
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
     if (!ok) throw IoError(101, path_, std::strerror(err));
-    if (::rename(temp_.c_str(), path_.c_str()) != 0)
+    if (::rename(temp_.c_str(), target_.c_str()) != 0)
         throw IoError(101, path_, std::strerror(errno));
     committed_ = true;
 }

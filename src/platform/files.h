@@ -17,17 +17,26 @@ std::string resolvePath(const std::string& path);
 // True for an existing ordinary file (case-insensitive match as above).
 bool isRegularFile(const std::string& path);
 
+// Far above any data or project file of the program (the largest, a full
+// material database, holds some 80 kB); a larger file is a bad file.
+inline constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
+
 // The lines of a text file: CR LF or LF ends a line, Ctrl-Z (1Ah) ends the
 // file, the last line may lack its line end. Throws IoError (2 file not
-// found, 3 path not found, 5 access denied, 100 read error).
+// found, 3 path not found, 5 access denied or not an ordinary file (a FIFO or
+// a device is never opened), 100 read error or larger than kMaxFileBytes).
 std::vector<std::string> readTextLines(const std::string& path);
-// The bytes of a file (the font). Throws IoError as above.
+// The bytes of a file. Throws IoError as above.
 std::vector<std::uint8_t> readBinaryFile(const std::string& path);
+// The first `count` bytes of a file (fewer when it is shorter); the rest is
+// not read, however large. Throws IoError as above.
+std::vector<std::uint8_t> readFileStart(const std::string& path, std::size_t count);
 
 // Writes a file that replaces the old one only when it is complete: bytes
 // go to a temporary file in the same directory, renamed over the old file by
 // commit(). Destroyed without commit(), it removes the temporary file and the
-// old file stays as it was.
+// old file stays as it was. A save through a symbolic link replaces the
+// link's target (the temporary file goes beside the target); the link stays.
 class SafeFileWriter {
 public:
     // Throws IoError (3 path not found, 5 access denied) when the file cannot be created.
@@ -45,7 +54,7 @@ public:
     const std::string& path() const { return path_; }
 private:
     void create();
-    std::string path_, temp_;
+    std::string path_, target_, temp_;
     int fd_ = -1;
     bool committed_ = false;
 };

@@ -1,7 +1,10 @@
 #pragma once
 // A fatal input/output failure: carries the run-time error number (2 file not
 // found, 3 path not found, 5 access denied, 100 read error, 101 write error,
-// 106 invalid numeric format) and the file. main reports it and exits with it.
+// 106 invalid numeric format) and the file. main reports it and exits with it;
+// a file name or detail taken from a file shows its control characters as ^X.
+#include "platform/visible_text.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -28,8 +31,8 @@ public:
 
 private:
     static std::string describe(int code, const std::string& file, const std::string& detail) {
-        std::string s = codeText(code) + ": " + file;
-        if (!detail.empty()) s += " (" + detail + ")";
+        std::string s = codeText(code) + ": " + visibleText(file);
+        if (!detail.empty()) s += " (" + visibleText(detail) + ")";
         return s;
     }
     int code_;

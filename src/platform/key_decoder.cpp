@@ -176,7 +176,7 @@ DecodedKey decodeEscape(std::string_view bytes, bool paused) {
     return character(1, kKeyEsc);
 }
 
-DecodedKey decodeUtf8(std::string_view bytes, bool paused) {
+DecodedKey decodeUtf8(std::string_view bytes, bool paused, bool nameInput) {
     unsigned char lead = static_cast<unsigned char>(bytes[0]);
     std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
     if (length == 1 || lead >= 0xF8) return ignored(1);    // a stray continuation byte
@@ -187,13 +187,18 @@ DecodedKey decodeUtf8(std::string_view bytes, bool paused) {
         if ((b & 0xC0) != 0x80) return ignored(i);
         c = (c << 6) | (b & 0x3F);
     }
+    if (nameInput) {
+        DecodedKey k{length, {}};
+        for (std::size_t i = 0; i < length; ++i) k.codes.push_back(static_cast<unsigned char>(bytes[i]));
+        return k;
+    }
     int code = unicodeToCp437(c);
     return code < 0 ? ignored(length) : character(length, code);
 }
 
 } // namespace
 
-DecodedKey decodeKey(std::string_view bytes, bool inputPaused) {
+DecodedKey decodeKey(std::string_view bytes, bool inputPaused, bool nameInput) {
     if (bytes.empty()) return {};
     unsigned char b = static_cast<unsigned char>(bytes[0]);
     if (b == 0x1B) return decodeEscape(bytes, inputPaused);
@@ -201,7 +206,7 @@ DecodedKey decodeKey(std::string_view bytes, bool inputPaused) {
     if (b == '\r' || b == '\n') return character(1, kKeyEnter);
     if (b == 0) return ignored(1);   // would read as the start of an extended key
     if (b < 0x80) return character(1, b);
-    return decodeUtf8(bytes, inputPaused);
+    return decodeUtf8(bytes, inputPaused, nameInput);
 }
 
 } // namespace vaprix

@@ -14,7 +14,9 @@ struct DecodedKey {
 
 // The first key in `bytes`. `inputPaused` says that no further byte arrived
 // within the escape delay: a lone Esc is then the Esc key, and an unfinished
-// sequence is dropped.
-DecodedKey decodeKey(std::string_view bytes, bool inputPaused);
+// sequence is dropped. With `nameInput` a letter beyond ASCII gives its UTF-8
+// bytes (a name is kept as the file system's bytes), otherwise its code page
+// 437 byte or nothing.
+DecodedKey decodeKey(std::string_view bytes, bool inputPaused, bool nameInput = false);
 
 } // namespace vaprix

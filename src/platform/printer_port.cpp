@@ -1,53 +1,205 @@
 #include "platform/printer_port.h"
 
+#include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace vaprix {
 
 namespace {
 
-// One sink for the whole program run: a file the bytes are appended to, or
-// a command the bytes are piped to. Nothing is opened until the first use.
-class SinkPrinterPort : public PrinterPort {
+constexpr int kPathNotFound = 3, kAccessDenied = 5, kWriteError = 101;
+constexpr int kFullPipeWaitMs = 100;   // between two looks at a command that takes no input
+
+// A sink whose reader goes away must give a failed write, not end the program.
+void ignoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
+
+PrinterFault faultOf(int err) {
+    switch (err) {
+    case ENOENT:
+    case ENOTDIR:
+    case ELOOP:
+    case ENAMETOOLONG: return {kPathNotFound, std::strerror(err)};
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR: return {kAccessDenied, std::strerror(err)};
+    case ENXIO: return {kWriteError, "nothing reads from it"};   // a FIFO without a reader
+    default: return {kWriteError, std::strerror(err)};
+    }
+}
+
+// A file the bytes are appended to (or a FIFO or device written to). It is
+// opened without blocking, so a FIFO that nobody reads is "not ready" instead
+// of a program that hangs in the open.
+class FilePrinterPort : public PrinterPort {
 public:
-    explicit SinkPrinterPort(std::string target) : target_(std::move(target)) {}
-    ~SinkPrinterPort() override {
-        if (!sink_) return;
-        if (isPipe()) ::pclose(sink_);
-        else std::fclose(sink_);
+    explicit FilePrinterPort(std::string path) : path_(std::move(path)) {}
+    ~FilePrinterPort() override {
+        if (fd_ >= 0) ::close(fd_);
     }
 
     bool open() override {
-        if (sink_) return true;
-        if (isPipe()) {
-            // A command that ends early must give a failed write, not end the program.
-            std::signal(SIGPIPE, SIG_IGN);
-            sink_ = ::popen(target_.c_str() + 1, "w");
-        } else {
-            sink_ = std::fopen(target_.c_str(), "ab");
+        if (fd_ >= 0) return true;
+        ignoreBrokenPipes();
+        int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd < 0) {
+            fault_ = faultOf(errno);
+            return false;
         }
-        return sink_ != nullptr;
+        // once open, a FIFO with its reader or a device takes bytes at its own pace
+        int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+        fd_ = fd;
+        return true;
     }
 
     bool write(std::string_view bytes) override {
         if (!open()) return false;
-        if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), sink_) != bytes.size()) {
-            std::clearerr(sink_);
-            return false;
-        }
-        if (std::fflush(sink_) != 0 || std::ferror(sink_)) {
-            std::clearerr(sink_);
-            return false;
+        while (!bytes.empty()) {
+            ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) {
+                fault_ = faultOf(n < 0 ? errno : ENOSPC);
+                return false;
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(n));
         }
         return true;
     }
 
+    std::string name() const override { return path_; }
+    PrinterFault fault() const override { return fault_; }
+
 private:
-    bool isPipe() const { return !target_.empty() && target_[0] == '|'; }
+    std::string path_;
+    int fd_ = -1;
+    PrinterFault fault_;
+};
+
+// A command the bytes are piped to, run by the shell. The port keeps the
+// pipe's reading end as well as its writing end, so that when the command has
+// ended it can tell how much of the printout was left unread.
+class CommandPrinterPort : public PrinterPort {
+public:
+    explicit CommandPrinterPort(std::string target) : target_(std::move(target)) {}
+    ~CommandPrinterPort() override { (void)close(); }
+
+    bool open() override {
+        if (child_ > 0) return true;
+        ignoreBrokenPipes();
+        int fds[2];
+        if (::pipe2(fds, O_CLOEXEC) != 0) return failed(errno);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+        std::string command = target_.substr(1);
+        char sh[] = "sh", dashC[] = "-c";
+        char* argv[] = {sh, dashC, command.data(), nullptr};
+        pid_t pid = 0;
+        int err = ::posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        if (err != 0) {
+            ::close(fds[0]);
+            ::close(fds[1]);
+            fault_ = {kWriteError, std::string("the command cannot be started: ") + std::strerror(err)};
+            return false;
+        }
+        child_ = pid;
+        ended_ = false;
+        readEnd_ = fds[0];
+        writeEnd_ = fds[1];
+        int flags = ::fcntl(writeEnd_, F_GETFL);
+        if (flags >= 0) ::fcntl(writeEnd_, F_SETFL, flags | O_NONBLOCK);
+        return true;
+    }
+
+    bool write(std::string_view bytes) override {
+        if (!open()) return false;
+        if (writeEnd_ < 0) return false;
+        while (!bytes.empty()) {
+            ssize_t n = ::write(writeEnd_, bytes.data(), bytes.size());
+            if (n > 0) {
+                bytes.remove_prefix(static_cast<std::size_t>(n));
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) {
+                // The pipe is full: the command is slow, or it has ended
+                // without taking the rest.
+                if (commandEnded()) {
+                    fault_ = endFault(" before it took the whole printout");
+                    return false;
+                }
+                pollfd out{writeEnd_, POLLOUT, 0};
+                ::poll(&out, 1, kFullPipeWaitMs);
+                continue;
+            }
+            return failed(n < 0 ? errno : EPIPE);
+        }
+        return true;
+    }
+
+    std::string name() const override { return target_; }
+    PrinterFault fault() const override { return fault_; }
+
+    PrinterFault close() override {
+        if (child_ <= 0) return {};
+        if (writeEnd_ >= 0) ::close(writeEnd_);   // the end of the command's input
+        writeEnd_ = -1;
+        while (!ended_) {
+            if (::waitpid(child_, &status_, 0) == child_) ended_ = true;
+            else if (errno != EINTR) break;
+        }
+        int unread = 0;
+        if (::ioctl(readEnd_, FIONREAD, &unread) != 0) unread = 0;
+        ::close(readEnd_);
+        readEnd_ = -1;
+        child_ = 0;
+        if (!ended_) return {};
+        PrinterFault f = endFault("");
+        if (f.none() && unread > 0)
+            f = {kWriteError, "the command ended with " + std::to_string(unread) + " bytes of the printout unread"};
+        return f;
+    }
+
+private:
+    bool failed(int err) {
+        fault_ = faultOf(err);
+        return false;
+    }
+
+    bool commandEnded() {
+        if (!ended_ && ::waitpid(child_, &status_, WNOHANG) == child_) ended_ = true;
+        return ended_;
+    }
+
+    // How the ended command ended; none for status 0 (unless `after` says
+    // what it left undone).
+    PrinterFault endFault(const std::string& after) const {
+        if (WIFEXITED(status_) && WEXITSTATUS(status_) == 0)
+            return after.empty() ? PrinterFault{} : PrinterFault{kWriteError, "the command ended" + after};
+        if (WIFSIGNALED(status_))
+            return {kWriteError, "the command was ended by signal " + std::to_string(WTERMSIG(status_)) + after};
+        return {kWriteError, "the command ended with status " + std::to_string(WEXITSTATUS(status_)) + after};
+    }
+
     std::string target_;
-    std::FILE* sink_ = nullptr;
+    pid_t child_ = 0;
+    int readEnd_ = -1, writeEnd_ = -1;
+    int status_ = 0;
+    bool ended_ = false;
+    PrinterFault fault_;
 };
 
 } // namespace
@@ -58,7 +210,8 @@ std::unique_ptr<PrinterPort> makePrinterPort() {
 }
 
 std::unique_ptr<PrinterPort> makePrinterPort(const std::string& target) {
-    return std::make_unique<SinkPrinterPort>(target.empty() ? std::string("LPT1.PRN") : target);
+    if (!target.empty() && target[0] == '|') return std::make_unique<CommandPrinterPort>(target);
+    return std::make_unique<FilePrinterPort>(target.empty() ? std::string("LPT1.PRN") : target);
 }
 
 } // namespace vaprix

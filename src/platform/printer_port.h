@@ -9,6 +9,15 @@
 
 namespace vaprix {
 
+// Why the printer cannot take the printout: the run-time error number it is
+// reported with (3 path not found, 5 access denied, 101 write error) and the
+// reason in words.
+struct PrinterFault {
+    int code = 0;
+    std::string reason;
+    bool none() const { return code == 0; }
+};
+
 class PrinterPort {
 public:
     virtual ~PrinterPort() = default;
@@ -18,6 +27,14 @@ public:
     virtual bool write(std::string_view bytes) = 0;
     // The ready probe: open and a zero-length write with errors reported, never thrown.
     virtual bool ready() { return open() && write({}); }
+    // The sink as the user named it (the path, or "|command").
+    virtual std::string name() const { return "LPT1"; }
+    // Why the last open or write failed.
+    virtual PrinterFault fault() const { return {101, "printer write failed"}; }
+    // Ends the printout: a command is given the end of its input and waited
+    // for. Its fault when the command failed (a status other than 0, a
+    // signal, or input left unread), none otherwise or for a file.
+    virtual PrinterFault close() { return {}; }
 };
 
 // The sink named by VAPRIX_PRINTER (read once, when the port is made).

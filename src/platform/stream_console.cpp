@@ -171,7 +171,7 @@ bool StreamConsole::readTerminalKey() {
     int ready = ::poll(&in, 1, timeout);
     if (ready < 0) return errno == EINTR;
     if (ready == 0) {
-        DecodedKey k = decodeKey(pending_, true);
+        DecodedKey k = decodeKey(pending_, true, nameInput_);
         pending_.erase(0, k.consumed);
         keys_.insert(keys_.end(), k.codes.begin(), k.codes.end());
         return true;
@@ -185,7 +185,7 @@ bool StreamConsole::readTerminalKey() {
     }
     pending_.append(buf, static_cast<size_t>(n));
     for (;;) {
-        DecodedKey k = decodeKey(pending_, false);
+        DecodedKey k = decodeKey(pending_, false, nameInput_);
         if (k.consumed == 0) break;
         pending_.erase(0, k.consumed);
         keys_.insert(keys_.end(), k.codes.begin(), k.codes.end());

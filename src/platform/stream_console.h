@@ -43,6 +43,7 @@ public:
     void setWindow(int firstLine, int lastLine) override;
     bool keyPressed() override;
     int readKey() override;
+    void setNameInput(bool on) override { nameInput_ = on; }
     bool keysCanCome() const override { return !keys_.empty() || !inputEnded_; }
     void delay(int milliseconds) override;
     void flush() override;
@@ -63,6 +64,7 @@ private:
     std::string outBuffer_;   // UTF-8 lines not yet written
     std::unique_ptr<TerminalRestorer> restorer_;   // only when input is a terminal
     bool inputEnded_ = false;
+    bool nameInput_ = false;
     std::deque<int> keys_;
     std::string pending_;
     std::array<std::string, kScreenLines + 1> page_{};   // code page 437, [0] unused

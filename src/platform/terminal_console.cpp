@@ -58,6 +58,14 @@ std::string capability(const char* name) {
 
 } // namespace
 
+// When the terminal description cannot be loaded (TERM unset or unknown), the
+// terminal library keeps the screen record it made for the attempt and drops
+// the only pointer to it: one block per failed start that nothing here can
+// free. The program goes on with plain output, so that block is no fault of
+// ours; the leak checker of a sanitizer build is told so for exactly that
+// frame and no other.
+extern "C" const char* __lsan_default_suppressions() { return "leak:new_prescr\n"; }
+
 std::string terminalSizeMessage(int columns, int lines) {
     char text[160];
     std::snprintf(text, sizeof text, "This program needs a terminal of %d x %d; this one has %d x %d.",
@@ -177,7 +185,8 @@ void TerminalConsole::render() {
     for (int line = 1; line <= kScreenLines; ++line) {
         for (int col = 1; col <= kScreenColumns; ++col) {
             const Cell& cell = screen_.cell(col, line);
-            wchar_t glyph[2] = {static_cast<wchar_t>(cp437ToUnicode(cell.ch)), 0};
+            if (cell.glyph == kWideTail) continue;   // drawn with the letter before it
+            wchar_t glyph[2] = {static_cast<wchar_t>(cell.glyph != 0 ? cell.glyph : cp437ToUnicode(cell.ch)), 0};
             short pair = GreyOnBlack;
             attr_t attr = A_NORMAL;
             bool darkText = cell.fg == Colour::Black, lightBack = cell.bg == Colour::LightGrey;
@@ -203,7 +212,7 @@ void TerminalConsole::flush() {
 
 void TerminalConsole::decodePending(bool paused) {
     while (!pending_.empty()) {
-        DecodedKey k = decodeKey(pending_, paused);
+        DecodedKey k = decodeKey(pending_, paused, nameInput_);
         if (k.consumed == 0) return;
         pending_.erase(0, k.consumed);
         keys_.insert(keys_.end(), k.codes.begin(), k.codes.end());

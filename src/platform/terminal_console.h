@@ -38,11 +38,13 @@ public:
     int whereX() const override { return screen_.whereX(); }
     int whereY() const override { return screen_.whereY(); }
     void write(std::string_view text) override { screen_.write(text); dirty_ = true; }
+    void writeName(std::string_view name) override { screen_.writeName(name); dirty_ = true; }
     void setTextColour(Colour c) override { screen_.setColours(c, screen_.background()); }
     void setBackground(Colour c) override { screen_.setColours(screen_.textColour(), c); }
     void setWindow(int firstLine, int lastLine) override { screen_.setWindow(firstLine, lastLine); }
     bool keyPressed() override;
     int readKey() override;
+    void setNameInput(bool on) override { nameInput_ = on; }
     void delay(int milliseconds) override;
     void flush() override;
 
@@ -60,6 +62,7 @@ private:
     std::string pending_;
     bool colours_ = false;
     bool dirty_ = true;
+    bool nameInput_ = false;
     int rows_ = 0, columns_ = 0;
 };
 

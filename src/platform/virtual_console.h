@@ -22,16 +22,23 @@ public:
     int whereX() const override { return screen_.whereX(); }
     int whereY() const override { return screen_.whereY(); }
     void write(std::string_view text) override { screen_.write(text); written_.append(text); }
+    void writeName(std::string_view name) override { screen_.writeName(name); written_.append(name); }
     void setTextColour(Colour c) override { screen_.setColours(c, screen_.background()); }
     void setBackground(Colour c) override { screen_.setColours(screen_.textColour(), c); }
     void setWindow(int firstLine, int lastLine) override { screen_.setWindow(firstLine, lastLine); }
     bool keyPressed() override { return !keys_.empty(); }
     int readKey() override;
+    void setNameInput(bool on) override { nameInput_ = on; }
+    bool nameInput() const { return nameInput_; }
     void delay(int milliseconds) override { delayed_ += milliseconds; }
     bool answerable() const override { return answerable_; }
 
     // Scripting: characters as typed; extended keys as 0 + scan code.
     void type(std::string_view text);
+    // Letters typed on a keyboard that has them (UTF-8 here): read as the
+    // file system's bytes while a name is typed, else as their code page 437
+    // byte (a letter the code page lacks is dropped, as the terminal drops it).
+    void typeLetters(std::string_view utf8);
     void key(int code) { keys_.push_back(code); }
     void extended(int scanCode) { keys_.push_back(0); keys_.push_back(scanCode); }
     void functionKey(int n) { extended(scan::F1 + n - 1); }
@@ -41,6 +48,8 @@ public:
 
     const ScreenBuffer& screen() const { return screen_; }
     std::string line(int n) const { return screen_.lineText(n); }
+    // line n as it looks, in UTF-8 (the letters of names included)
+    std::string lineShown(int n) const { return screen_.lineUtf8(n); }
     // the text of line n from column `from`, `count` characters
     std::string text(int column, int line, int count) const { return screen_.lineText(line).substr(column - 1, count); }
     bool highlighted(int column, int line) const { return screen_.cell(column, line).bg == Colour::LightGrey; }
@@ -50,8 +59,9 @@ public:
 
 private:
     ScreenBuffer screen_;
-    std::deque<int> keys_;
+    std::deque<int> keys_;          // codes; a typed letter as -(its Unicode)
     std::string written_;
+    bool nameInput_ = false;
     long delayed_ = 0;
     bool answerable_ = true;
 };

@@ -10,9 +10,6 @@ namespace vaprix {
 
 namespace {
 
-// The printer port as the run-time error report names it.
-constexpr char kPrinterName[] = "LPT1";
-
 // Printer type 8 is set up with these six sequences, sent byte for byte.
 constexpr std::array<std::string_view, 6> kPrinterType8Init{
     "\x1b" "(" "'" "$2",
@@ -33,18 +30,29 @@ void ReportChannel::selectReportOutput(int device) {
 }
 
 void ReportChannel::printerWrite(std::string_view bytes) {
-    if (!printer_.open() || !printer_.write(bytes))
-        throw IoError(101, kPrinterName, "printer write failed");
+    if (!printer_.open() || !printer_.write(bytes)) throwPrinterFault(printer_);
+}
+
+void throwPrinterFault(const PrinterPort& printer, const std::string& what) {
+    const PrinterFault fault = printer.fault();
+    throw IoError(fault.none() ? 101 : fault.code, printer.name(), what + fault.reason);
 }
 
 void ReportChannel::openPrinter() {
     selectReportOutput(kPrinterDevice);
-    // The only way on is a printer that accepts output.
+    // The only way on is a printer that accepts output, or the user giving up.
     while (!printer_.ready()) {
+        // Nobody sees the message of a run whose output goes to a file or a
+        // pipe: the first failed probe ends it, saying why.
+        if (!console_.answerable()) throwPrinterFault(printer_, "printer not ready: ");
         console_.gotoXY(1, kPrinterMessageLine);
         console_.writeLine(kPrinterNotActive);
         console_.flush();
         console_.delay(kPrinterProbeDelay);
+        if (escapePressed()) {
+            selectReportOutput(kScreenDevice);
+            throw PrintoutAbandoned();
+        }
     }
     if (settings_.PR == 8)
         for (std::string_view sequence : kPrinterType8Init) printerWrite(sequence);
@@ -55,6 +63,13 @@ void ReportChannel::write(std::string_view text) {
         printerWrite(text);
     else
         console_.write(text);
+}
+
+void ReportChannel::writeName(std::string_view name) {
+    if (onPrinter())
+        printerWrite(name);
+    else
+        console_.writeName(name);
 }
 
 void ReportChannel::lineEnd() {

@@ -8,6 +8,8 @@
 #include "ui/settings.h"
 
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace vaprix {
@@ -21,6 +23,15 @@ inline constexpr int kPrinterProbeDelay = 1000;   // ms between ready probes
 inline constexpr int kRuleLength = 79;
 inline constexpr char kFormFeed = '\x0c';
 
+// Esc at the printer message: the printout is given up, and the run with it.
+struct PrintoutAbandoned : std::runtime_error {
+    PrintoutAbandoned() : std::runtime_error("the printout was given up") {}
+};
+
+// The fatal run-time error of a printer that failed: its fault's number, the
+// sink's name, and what went wrong in words (after `what`).
+[[noreturn]] void throwPrinterFault(const PrinterPort& printer, const std::string& what = {});
+
 class ReportChannel {
 public:
     // Bound to the screen; the settings give PR, FF and the report selection.
@@ -30,12 +41,18 @@ public:
     void selectReportOutput(int device);
     bool onPrinter() const { return device_ == kPrinterDevice; }
 
-    // The channel on the printer once it accepts output (asking on line 21
-    // once a second until it does), initialised for printer type 8.
+    // The channel on the printer once it accepts output, initialised for
+    // printer type 8. Until it does, line 21 asks once a second; Esc there
+    // throws PrintoutAbandoned (the channel back on the screen). On a console
+    // nobody can answer, the first failed probe is the fatal error (IoError
+    // naming the printer and the reason).
     void openPrinter();
 
     // Bytes unchanged; a line end is CR LF on the printer.
     void write(std::string_view text);
+    // A directory or file name, the file system's bytes: on the screen shown
+    // as typed, to the printer unchanged.
+    void writeName(std::string_view name);
     void lineEnd();
     void writeLine(std::string_view text = {}) { write(text); lineEnd(); }
     // 79 underscores and a line end: the frame of every report.

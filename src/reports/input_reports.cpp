@@ -64,7 +64,9 @@ void endInputReport(ReportContext& out, int dest, bool formFeed) {
 void writeConstructionList(ReportContext& out, const Construction& construction) {
     ReportChannel& channel = out.channel;
     MessageTable& messages = out.messages;
-    channel.writeLine(cutMessage(messages, 98, 20) + construction.fileName);
+    channel.write(cutMessage(messages, 98, 20));
+    channel.writeName(construction.fileName);
+    channel.lineEnd();
     channel.writeLine(cutMessage(messages, 99, 20) + construction.comment);
     channel.writeLine(blanks(20) + messages[190] + rightTrimMessage(messages, 191));
     channel.writeLine(blanks(20) + messages[192] + rightTrimMessage(messages, 193));
@@ -105,7 +107,9 @@ void writeConstructionReport(ReportContext& out, const Construction& constructio
 void writeBoundaryList(ReportContext& out, const BoundaryConditions& boundary) {
     ReportChannel& channel = out.channel;
     MessageTable& messages = out.messages;
-    channel.writeLine(cutMessage(messages, 104, 20) + boundary.fileName);
+    channel.write(cutMessage(messages, 104, 20));
+    channel.writeName(boundary.fileName);
+    channel.lineEnd();
     channel.writeLine(cutMessage(messages, 105, 20) + boundary.comment);
     channel.writeLine(cutMessage(messages, 106, 20) + rightAligned(boundary.NC, 4));
     channel.writeLine(cutMessage(messages, 107, 20) + rightAligned(boundary.NS, 4));

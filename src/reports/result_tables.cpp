@@ -42,8 +42,12 @@ void titleBlock(ReportContext& out, const RunTableData& run, const std::string& 
     ReportChannel& channel = out.channel;
     MessageTable& messages = out.messages;
     channel.writeLine(cutMessage(messages, 130, 20) + title);
-    channel.writeLine(cutMessage(messages, 98, 20) + run.construction.fileName);
-    channel.writeLine(cutMessage(messages, 104, 20) + run.boundary.fileName);
+    channel.write(cutMessage(messages, 98, 20));
+    channel.writeName(run.construction.fileName);
+    channel.lineEnd();
+    channel.write(cutMessage(messages, 104, 20));
+    channel.writeName(run.boundary.fileName);
+    channel.lineEnd();
 }
 
 void stepLine(ReportContext& out, const RunTableData& run, int y, int p, int s) {

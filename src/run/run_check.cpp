@@ -1,55 +1,113 @@
 #include "run/run_check.h"
 
-#include "model/saturation.h"
+#include "engine/working_state.h"
+#include "model/value_bounds.h"
+#include "platform/visible_text.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 
 namespace vaprix {
 
 namespace {
 
-// "is not given", "is 0", "is not a number", or empty for a usable value.
-std::string problem(double value, bool zeroIsInfinite = false) {
+std::string number(double x) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", x);
+    return text;
+}
+
+// What is wrong with an entered value, or empty when it is within the bounds
+// the editor would have asked it between.
+std::string problem(double value, ValueBounds bounds) {
     if (value == NOT_GIVEN) return "is not given";
     if (!std::isfinite(value)) return "is not a number";
-    if (zeroIsInfinite && value == 0) return "is 0";
+    if (value < bounds.lower) return number(value) + " is below " + number(bounds.lower);
+    if (value > bounds.upper) return number(value) + " is above " + number(bounds.upper);
     return {};
 }
 
+// A moisture value may be left out; the run then takes its default.
+std::string optionalProblem(double value, ValueBounds bounds) {
+    return value == NOT_GIVEN ? std::string() : problem(value, bounds);
+}
+
+std::string derivedProblem(double value) { return std::isfinite(value) ? std::string() : "is not finite"; }
+
+// "Layer 2 (Brick)": the place, with a name from a file made safe to show.
 std::string named(const char* what, int number, const std::string& name) {
     std::string s = std::string(what) + " " + std::to_string(number);
-    if (!name.empty()) s += " (" + name + ")";
+    if (!name.empty()) s += " (" + visibleText(name) + ")";
     return s;
 }
 
-std::string layerRefusal(const Construction& c) {
+struct Check {
+    std::string problem;
+    const char* name;
+};
+
+// The first check that fails, as "<place>: <name> <problem>."
+std::string firstFailing(const std::string& place, std::initializer_list<Check> checks) {
+    for (const Check& c : checks)
+        if (!c.problem.empty()) return place + ": " + c.name + " " + c.problem + ".";
+    return {};
+}
+
+std::string layerRefusal(const Construction& c, bool plainRun) {
     if (c.N < 1) return "The construction has no layers.";
     if (c.N > kMaxLayers)
         return "The construction has " + std::to_string(c.N) + " layers; a run takes at most " +
                std::to_string(kMaxLayers) + ".";
     for (int i = 1; i <= c.N; ++i) {
-        const Layer& layer = c.layers[i];
-        struct Value { double value; const char* name; bool zeroIsInfinite; };
-        const Value values[] = {{layer.DI, "thickness d", false},
-                                {layer.LA, "thermal conductivity lambda", true},
-                                {layer.MU, "vapour resistance factor mu", false}};
-        for (const Value& v : values) {
-            std::string p = problem(v.value, v.zeroIsInfinite);
-            if (!p.empty()) return named("Layer", i, c.layerNames[i]) + ": " + v.name + " " + p + ".";
+        const Layer& l = c.layers[i];
+        const std::string place = named("Layer", i, c.layerNames[i]);
+        std::string refusal = firstFailing(place, {
+            {problem(l.DI, kLayerValueBounds[kDI]), "thickness d"},
+            {problem(l.LA, kLayerValueBounds[kLA]), "thermal conductivity lambda"},
+            {problem(l.MU, kLayerValueBounds[kMU]), "vapour resistance factor mu"},
+        });
+        // The plain run clears CP and WA and stores nothing, so the moisture
+        // values play no part in it.
+        if (refusal.empty() && !plainRun) {
+            refusal = firstFailing(place, {{problem(l.CP, kLayerValueBounds[kCP]), "capillary flag CP"}});
+            if (refusal.empty() && l.CP != 0)
+                refusal = firstFailing(place, {
+                    {optionalProblem(l.WC, kLayerValueBounds[kWC]), "critical moisture content WC"},
+                    {optionalProblem(l.WM, kLayerValueBounds[kWM]), "maximum moisture content WM"},
+                    {optionalProblem(l.WA, kLayerValueBounds[kWA]), "initial moisture content WA"},
+                });
         }
+        if (refusal.empty())
+            refusal = firstFailing(place, {
+                {derivedProblem(l.RE), "thermal resistance R"},
+                {derivedProblem(l.Z), "vapour resistance Z"},
+            });
+        if (!refusal.empty()) return refusal;
     }
     const std::pair<const Surface*, const char*> surfaces[] = {{&c.left, "Left surface"},
                                                                {&c.right, "Right surface"}};
     for (const auto& [surface, label] : surfaces) {
-        std::string who = std::string(label) + (surface->name.empty() ? "" : " (" + surface->name + ")");
-        std::string p = problem(surface->alpha, true);
-        if (!p.empty()) return who + ": heat transfer coefficient alpha " + p + ".";
-        p = problem(surface->MD);
-        if (!p.empty()) return who + ": mu*d " + p + ".";
+        std::string place = std::string(label) + (surface->name.empty() ? "" : " (" + visibleText(surface->name) + ")");
+        std::string refusal = firstFailing(place, {
+            {problem(surface->alpha, kSurfaceValueBounds[kSurfaceAlpha]), "heat transfer coefficient alpha"},
+            {problem(surface->MD, kSurfaceValueBounds[kSurfaceMD]), "mu*d"},
+            {derivedProblem(surface->Rs), "surface resistance Rs"},
+            {derivedProblem(surface->Z), "vapour resistance Z"},
+        });
+        if (!refusal.empty()) return refusal;
     }
-    return {};
+    return firstFailing("The construction", {
+        {derivedProblem(c.RT), "total thermal resistance"},
+        {derivedProblem(c.ZT), "total vapour resistance"},
+        {derivedProblem(c.sumD), "total thickness"},
+    });
+}
+
+std::string countRefusal(int value, ValueBounds bounds, const char* what) {
+    if (bounds.holds(value)) return {};
+    return std::string("The number of ") + what + " must be " + number(bounds.lower) + " to " +
+           number(bounds.upper) + ".";
 }
 
 std::string periodRefusal(const BoundaryConditions& b) {
@@ -57,38 +115,34 @@ std::string periodRefusal(const BoundaryConditions& b) {
     if (b.P > kMaxPeriods)
         return "The boundary conditions have " + std::to_string(b.P) + " periods; a run takes at most " +
                std::to_string(kMaxPeriods) + ".";
-    if (b.NC < 1) return "The number of years must be at least 1.";
-    if (b.NS < 1) return "The number of steps per period must be at least 1.";
+    std::string refusal = countRefusal(b.NC, kYearsBounds, "years");
+    if (refusal.empty()) refusal = countRefusal(b.NS, kStepsBounds, "steps per period");
+    if (!refusal.empty()) return refusal;
+    // Above saturation a vapour pressure still runs, but never above what the
+    // editor could take at any temperature.
+    const ValueBounds pressure{0, highestVapourPressure()};
+    double totalDays = 0;
     for (int p = 1; p <= b.P; ++p) {
         const Period& period = b.periods[p];
-        struct Value { double value; const char* name; };
-        const Value values[] = {{period.D, "duration D"},
-                                {period.t1, "left temperature"},
-                                {period.p1, "left vapour pressure"},
-                                {period.t2, "right temperature"},
-                                {period.p2, "right vapour pressure"}};
-        for (const Value& v : values) {
-            std::string problemText = problem(v.value);
-            if (!problemText.empty())
-                return named("Period", p, period.name) + ": " + v.name + " " + problemText + ".";
-        }
+        const double dt = period.D * kSecondsPerDay / b.NS;   // the step length [s]
+        refusal = firstFailing(named("Period", p, period.name), {
+            {problem(period.D, kDurationBounds), "duration D"},
+            {problem(period.t1, kTemperatureBounds), "left temperature"},
+            {problem(period.p1, pressure), "left vapour pressure"},
+            {problem(period.t2, kTemperatureBounds), "right temperature"},
+            {problem(period.p2, pressure), "right vapour pressure"},
+            {derivedProblem(dt), "time step"},
+        });
+        if (!refusal.empty()) return refusal;
+        totalDays += period.D;
     }
-    // The pressure scale of the diagrams is built from the warmest air.
-    double warmest = 0;
-    for (int p = 1; p <= b.P; ++p) warmest = std::max({warmest, b.periods[p].t1, b.periods[p].t2});
-    if (!std::isfinite(saturationPressure(warmest))) {
-        char text[120];
-        std::snprintf(text, sizeof text,
-                      "A period temperature of %.1f C is beyond any saturation pressure.", warmest);
-        return text;
-    }
-    return {};
+    return firstFailing("The run", {{derivedProblem(totalDays * b.NC), "total time"}});
 }
 
 } // namespace
 
-std::string runRefusal(const Project& project) {
-    std::string refusal = layerRefusal(project.construction);
+std::string runRefusal(const Project& project, bool plainRun) {
+    std::string refusal = layerRefusal(project.construction, plainRun);
     if (refusal.empty()) refusal = periodRefusal(project.boundary);
     return refusal;
 }

@@ -1,15 +1,19 @@
 #pragma once
-// Whether the project data can be run at all. A value that was never entered
-// (NOT_GIVEN) would be computed with as -1000, and a zero conductivity or heat
-// transfer coefficient gives an infinite resistance: such a run is refused
-// before its first stage, with the layer, surface or period named.
+// Whether the project data can be run at all. Every entered value must lie
+// within the bounds the editors ask it between (a value never entered,
+// NOT_GIVEN, would be computed with as -1000), and every derived value
+// (resistances, totals, step length, total time) must be finite: otherwise
+// the run is refused before its first output, with the place named. The
+// menu and the batch run share this one check.
 #include "model/project.h"
 
 #include <string>
 
 namespace vaprix {
 
-// Empty when the run can go ahead; otherwise one line saying what is missing.
-std::string runRefusal(const Project& project);
+// Empty when the run can go ahead; otherwise one line saying what is wrong
+// and where. The plain run (F7) stores no moisture, so it does not look at
+// the moisture values.
+std::string runRefusal(const Project& project, bool plainRun = false);
 
 } // namespace vaprix

@@ -17,6 +17,9 @@ namespace {
 constexpr int kConstructionReport = 1, kBoundaryReport = 2, kProfileDiagram = 5;
 constexpr int kProfileSheet = 6, kTimeDiagram = 8, kHistoryDiagram = 9, kStripChart = 10;
 constexpr double kPressureStep = 500;   // Pa
+// Steps of a pass between two looks at the keyboard: a few milliseconds of
+// stepping, so Esc is seen at once while the look costs nothing measurable.
+constexpr long long kStepsBetweenEscChecks = 4096;
 
 // The values the plain run clears, put back whatever way the run ends.
 class SavedMoistureValues {
@@ -79,13 +82,15 @@ RunView RunDriver::view() const {
 }
 
 RunResult RunDriver::startRun() {
-    std::string refusal = runRefusal(context_.project);
+    std::string refusal = runRefusal(context_.project, context_.out.settings.RunKind == kPlainRun);
     if (!refusal.empty()) return {RunEnd::Refused, refusal};
     try {
         return context_.out.settings.RunKind == kPlainRun ? runPlainDiffusion() : runReports();
     } catch (const TooManyLayers& stop) {
         writeStopText(context_.out.channel, stop.what());
         return {RunEnd::TooManyLayers, stop.what()};
+    } catch (const PrintoutAbandoned&) {
+        return {RunEnd::Stopped, {}};   // Esc at the printer message
     }
 }
 
@@ -135,15 +140,15 @@ RunResult RunDriver::runReports() {
         }
     state_.history.netCond[0] = totalDays;
 
-    if (firstPassWanted()) runSimulation(1);
+    if (firstPassWanted() && !runSimulation(1)) return stopped;
     if (channel.escapePressed()) return stopped;
-    if (wanted(kTimeDiagram)) runSimulation(2);
+    if (wanted(kTimeDiagram) && !runSimulation(2)) return stopped;
     if (channel.escapePressed()) return stopped;
-    if (wanted(kProfileSheet)) runSimulation(3);
+    if (wanted(kProfileSheet) && !runSimulation(3)) return stopped;
     if (channel.escapePressed()) return stopped;
     if (wanted(kHistoryDiagram)) context_.diagrams.drawMoistureBars(view());
     if (channel.escapePressed()) return stopped;
-    if (settings.reports.printer[kStripChart]) runSimulation(4);
+    if (settings.reports.printer[kStripChart] && !runSimulation(4)) return stopped;
 
     closingFormFeed();
     return {};
@@ -156,12 +161,11 @@ void RunDriver::closingFormFeed() {
     if (context_.out.channel.printedDiagramCount() % 2 == 1 && settings.FF == 1 && settings.PI > 0 &&
         !settings.reports.printer[kStripChart]) {
         PrinterPort& device = context_.printerDevice;
-        if (!device.open() || !device.write(std::string_view(&kFormFeed, 1)))
-            throw IoError(101, "LPT1", "printer write failed");
+        if (!device.open() || !device.write(std::string_view(&kFormFeed, 1))) throwPrinterFault(device);
     }
 }
 
-void RunDriver::runSimulation(int mode) {
+bool RunDriver::runSimulation(int mode) {
     ReportContext& out = context_.out;
     const Settings& settings = out.settings;
     const Construction& construction = context_.project.construction;
@@ -208,12 +212,16 @@ void RunDriver::runSimulation(int mode) {
                 if (mode == 4) context_.diagrams.printStripLine(view(), y, p, s, elapsed);
 
                 finishStep(state_);
+                // A long pass can be stopped too: Esc is looked at every few
+                // thousand steps, and ends the run as between the stages.
+                if (k % kStepsBetweenEscChecks == 0 && out.channel.escapePressed()) return false;
             }
         }
     }
     if (recorder) recorder->finishRecording(view());
     if (mode == 1 && wanted(kSummaryReport)) writeSummaryTable(out, tables);
     if (mode == 2) context_.diagrams.finishHistoryDiagram(view());
+    return true;
 }
 
 } // namespace vaprix

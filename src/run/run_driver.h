@@ -1,7 +1,7 @@
 #pragma once
 // One complete run: the report heading and the input-data reports, then up to
 // four passes over all years, periods and steps, each feeding its own outputs,
-// with Esc looked at between the stages.
+// with Esc looked at between the stages and every few thousand steps.
 #include "run/run_diagrams.h"
 #include "run/run_recorder.h"
 #include "engine/time_step.h"
@@ -23,7 +23,7 @@ double computePressureAxis(const BoundaryConditions& boundary);
 
 enum class RunEnd {
     Completed,       // every stage ran
-    Stopped,         // Esc between stages
+    Stopped,         // Esc between stages, within a long pass or at the printer message
     Refused,         // the project data cannot be run; nothing was output
     TooManyLayers,   // a cut needed a 31st sub-layer; the text is on the screen
 };
@@ -52,8 +52,9 @@ public:
     RunResult runPlainDiffusion();
     // F8: the run with the values as entered.
     RunResult runReports();
-    // One pass, mode 1..4.
-    void runSimulation(int mode);
+    // One pass, mode 1..4. False when Esc, looked at every few thousand
+    // steps, stopped it; the pass's closing output is then not made.
+    bool runSimulation(int mode);
 
     const RunState& state() const { return state_; }
     double pressureAxisMax() const { return pressureAxisMax_; }

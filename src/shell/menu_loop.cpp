@@ -79,14 +79,17 @@ void showTitleScreen(Program& program) {
     writeAt(con, kTitleColumn, 9, m[112]);
     writeAt(con, kTitleColumn, 10, program.userLine);
 
-    struct StatusRow { int line, message; std::string value; };
+    struct StatusRow { int line, message; std::string value; bool name; };
     const StatusRow rows[] = {
-        {12, 58, s.constructionFile}, {13, 59, s.boundaryFile}, {14, 84, s.headingFile},
-        {15, 60, mask(s.SI)}, {16, 61, mask(s.PI)},
+        {12, 58, s.constructionFile, true}, {13, 59, s.boundaryFile, true}, {14, 84, s.headingFile, true},
+        {15, 60, mask(s.SI), false}, {16, 61, mask(s.PI), false},
     };
     for (const auto& r : rows) {
         writeAt(con, kLabelColumn, r.line, m[r.message]);
-        writeAt(con, kValueColumn, r.line, r.value);
+        con.gotoXY(kValueColumn, r.line);
+        // a file name is the file system's bytes, shown as typed
+        if (r.name) con.writeName(r.value);
+        else con.write(r.value);
     }
 
     // Told once: what start-up could not read. When there is more than the

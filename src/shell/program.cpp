@@ -4,6 +4,7 @@
 #include "shell/menu_loop.h"
 #include "shell/run_action.h"
 #include "shell/startup.h"
+#include "platform/io_error.h"
 
 #include <cstdio>
 
@@ -13,6 +14,14 @@ namespace {
 
 std::unique_ptr<ScreenPresenter> presenterFor(DiagramKeyConsole& console, std::unique_ptr<ScreenPresenter> given) {
     return given ? std::move(given) : makeScreenPresenter(console.text());
+}
+
+// The printout ends with the program: a printer command is given the end of
+// its input and waited for, and one that failed is the fatal write error
+// (the command and how it ended), so no lost printout passes for success.
+void closePrinter(Program& program) {
+    const PrinterFault fault = program.printerPort->close();
+    if (!fault.none()) throw IoError(fault.code, program.printerPort->name(), fault.reason);
 }
 
 } // namespace
@@ -32,10 +41,12 @@ int runProgram(Program& program) {
         program.notes.clear();
         int status = runBatch(program);
         program.console.flush();
+        closePrinter(program);
         return status;
     }
     runMainLoop(program);
     program.console.flush();
+    closePrinter(program);
     return 0;
 }
 

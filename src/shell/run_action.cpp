@@ -62,7 +62,9 @@ int runBatch(Program& program) {
         std::fprintf(stderr, "VAPRIX: run refused: %s\n", result.text.c_str());
         return 1;
     case RunEnd::TooManyLayers:
-        // a run that stopped half-way is no success for a calling script
+        // A run that stopped half-way is no success for a calling script,
+        // which also gets the reason beside the status.
+        std::fprintf(stderr, "VAPRIX: %s\n", result.text.c_str());
         return 1;
     case RunEnd::Completed:
     case RunEnd::Stopped:

@@ -2,6 +2,7 @@
 #include "ui/command_options.h"
 #include "platform/files.h"
 #include "platform/io_error.h"
+#include "platform/visible_text.h"
 
 #include <cstdio>
 
@@ -50,7 +51,8 @@ bool readNumberField(std::string_view rest, int& value) {
     return parseWholeNumber(rest.substr(from, to == std::string_view::npos ? rest.npos : to - from), value);
 }
 
-std::string note(const std::string& text) { return text.substr(0, 80); }
+// A note quotes the file, so its control characters are made visible first.
+std::string note(const std::string& text) { return visibleText(text).substr(0, 80); }
 
 } // namespace
 

@@ -32,6 +32,22 @@ TEST_P(EditLineKeys, GivesTextCursorAndScreen) {
     EXPECT_EQ(console.line(21), shown.substr(80, 80));
 }
 
+// A name of plain letters is edited exactly like any text.
+TEST_P(EditLineKeys, AreTheSameForANameOfPlainLetters) {
+    const EditCase& c = GetParam();
+    if (c.keys.find("{Esc}") != std::string::npos) GTEST_SKIP() << "a name takes no control characters";
+    std::string text = c.start;
+    script(console, c.keys + "{Enter}");
+    editName(console, text);
+    EXPECT_EQ(text, c.text);
+    EXPECT_EQ(console.whereX(), c.x);
+    EXPECT_EQ(console.whereY(), c.y);
+    std::string shown = (text + std::string(160, ' ')).substr(0, 160);
+    EXPECT_EQ(console.line(20), shown.substr(0, 80));
+    EXPECT_EQ(console.line(21), shown.substr(80, 80));
+    EXPECT_FALSE(console.nameInput());   // typing is code page 437 again
+}
+
 INSTANTIATE_TEST_SUITE_P(Table, EditLineKeys, ::testing::Values(
     EditCase{"overwrite: 2 over a prefilled 0.125", "0.125", "2", "2.125", 2, 20},
     EditCase{"Del takes the rest away, cursor stays", "0.125", "2{Del}{Del}{Del}{Del}", "2", 2, 20},
@@ -78,6 +94,53 @@ TEST_F(KitTest, TypedBeyondTheEndIsAppended) {
     EXPECT_EQ(text, "abc");
     EXPECT_EQ(console.text(1, 20, 6), "ab  c ");
     EXPECT_EQ(console.whereX(), 6);
+}
+
+// A name is the file system's bytes: letters beyond ASCII are kept as
+// typed (UTF-8) and shown as themselves, a wide letter in two columns, and
+// the cursor and Backspace go letter by letter.
+TEST_F(KitTest, ANameKeepsItsLettersAsTyped) {
+    const std::string u = "\xC3\xBCn\xC3\xAF";        // ünï
+    const std::string cjk = "\xE6\x97\xA5\xE6\x9C\xAC";  // 日本
+    struct Case {
+        const char* what;
+        std::string start, keys, letters, after, text;
+        int x, y;
+        std::string line20, line21;   // as shown, trailing blanks dropped
+    };
+    const Case cases[] = {
+        {"typed letters", "", "", u + "/" + cjk, "", u + "/" + cjk, 9, 20, u + "/" + cjk, ""},
+        {"Backspace takes a whole letter", "", "", u + cjk, "{BS}{BS}", u, 4, 20, u, ""},
+        {"Right steps over a wide letter", cjk, "{Right}{Del}", "", "", "\xE6\x97\xA5", 3, 20, "\xE6\x97\xA5", ""},
+        {"overwrite a wide letter with a narrow one", cjk, "", "x", "", "x\xE6\x9C\xAC", 2, 20, "x\xE6\x9C\xAC", ""},
+        {"insert", u, "{Ins}{Right}", "\xC3\xA9", "", "\xC3\xBC\xC3\xA9n\xC3\xAF", 3, 20, "\xC3\xBC\xC3\xA9n\xC3\xAF", ""},
+        {"a wide letter does not stand across the two lines", repeat('a', 79), "{End}", cjk, "",
+         repeat('a', 79) + cjk, 5, 21, repeat('a', 79), cjk},
+        {"Up onto the second half of a wide letter goes to its first", repeat('a', 80) + cjk, "{End}{Left}{Up}",
+         "", "", repeat('a', 80) + cjk, 3, 20, repeat('a', 80), cjk},
+    };
+    auto trimmed = [](std::string s) { return s.erase(s.find_last_not_of(' ') + 1); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        VirtualConsole con;
+        script(con, c.keys);
+        con.typeLetters(c.letters);
+        script(con, c.after + "{Enter}");
+        std::string text = c.start;
+        editName(con, text);
+        EXPECT_EQ(text, c.text);
+        EXPECT_EQ(con.whereX(), c.x);
+        EXPECT_EQ(con.whereY(), c.y);
+        EXPECT_EQ(trimmed(con.lineShown(20)), c.line20);
+        EXPECT_EQ(trimmed(con.lineShown(21)), c.line21);
+    }
+    // the plain line editor takes the letters code page 437 has, and no others
+    VirtualConsole con;
+    con.typeLetters(u + cjk);
+    script(con, "{Enter}");
+    std::string text;
+    editLine(con, text);
+    EXPECT_EQ(text, "\x81n\x8b");
 }
 
 TEST_F(KitTest, EditingStartsWithTheTextFromColumn1AndTheCursorThere) {

@@ -275,6 +275,28 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveName, ::testing::Values(
     NameCase{"the new-file mark is refused", "*new fil.WAL", "{Enter}x{Del}{Del}{Del}{Enter}", "X.WAL", true, 1},
     NameCase{"a backslash path is refused too", "W.WAL", "sub\\x{Enter}{Del}x{Enter}", "X.WAL", true, 1}));
 
+TEST_F(FileTest, ANameWithLettersBeyondAsciiIsTheFileSystemsBytes) {
+    touch("walls/\xC3\xBCnd.wal", "a wall");   // ünd.wal, made outside the program
+    std::string name = "W.WAL";
+    bool changed = false;
+    script(console, "{Del}");
+    console.typeLetters("\xC3\xBCnd");
+    script(console, "{Enter}");
+    askFileName(kit, settings, name, changed, FileKind::Construction);
+    EXPECT_EQ(name, "\xC3\xBCND.WAL");   // ASCII letters in capitals, the others as typed
+    EXPECT_TRUE(changed);
+    EXPECT_TRUE(fileExists(settings, name));
+    // shown as typed while it was edited
+    EXPECT_EQ(console.seen.back().lineUtf8(20).substr(0, 6), "\xC3\xBCnd  ");
+
+    // the grid shows it as it is called
+    FileGrid grid;
+    listProjectFiles(settings, FileKind::Construction, grid);
+    VirtualConsole shown;
+    showFileGrid(shown, grid);
+    EXPECT_NE(shown.lineShown(1).find("\xC3\xBCnd"), std::string::npos) << shown.lineShown(1);
+}
+
 TEST_F(FileTest, RefusedNameIsAskedAgainFromTheNamePassedIn) {
     settings.D4 = "nowhere/";
     std::string name = "WALL1.WAL";

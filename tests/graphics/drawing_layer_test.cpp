@@ -7,6 +7,7 @@
 #include "ui/settings.h"
 #include "support/temp_dir.h"
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <bit>
 #include <cmath>
 #include <random>
@@ -290,6 +291,21 @@ TEST_F(LayerTest, MissingFontEndsWithItsLineAndShortFontIsAReadError) {
     }
     EXPECT_TRUE(layer.OpenGraphics());
     layer.CloseGraphics();
+}
+
+TEST(FontFile, AFifoIsRefusedAndAHugeFileGivesItsFirstRecord) {
+    TempDir dir;
+    ASSERT_EQ(::mkfifo("8x8.fon", 0600), 0);
+    try {
+        loadDotFont("8x8.fon");   // would wait for a writer for ever if opened
+        FAIL() << "a FIFO was taken as the font";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.code(), 5);
+    }
+    std::filesystem::remove("8x8.fon");
+    writeFontFile("8x8.fon", testFont());
+    std::filesystem::resize_file("8x8.fon", 3ull << 30);   // sparse beyond the record
+    EXPECT_EQ(loadDotFont("8x8.fon").row(0xDB, 7), 0xFF);
 }
 
 TEST(FontFile, NameIsMatchedWithoutRegardToCase) {

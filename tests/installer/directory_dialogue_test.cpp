@@ -136,3 +136,38 @@ TEST(InstallerDirectoryDialogue, SeparatorAddedOnlyWhereMissing) {
     EXPECT_EQ(withSeparator("c:\\bphys"), "c:\\bphys/");
     EXPECT_EQ(withSeparator("c:\\bphys\\"), "c:\\bphys\\");
 }
+
+TEST(InstallerDirectoryDialogue, ADirectoryWithLettersBeyondAsciiIsFoundAndKeptAsTyped) {
+    test::TempDir tmp;
+    const std::string folders[] = {"\xC3\xBCn\xC3\xAF", "\xE6\x97\xA5\xE6\x9C\xAC"};   // ünï, 日本
+    for (const std::string& folder : folders) {
+        SCOPED_TRACE(folder);
+        std::filesystem::create_directory(folder);
+        touch(folder + "/VAPRMADB.TXT");
+        InstallParameters p;
+        VirtualConsole con;
+        con.typeLetters(folder);
+        con.type("\r");
+        runDirectoryDialogue(con, 1, p);   // found at the first answer
+        EXPECT_EQ(p.D[0], folder + "/");
+        EXPECT_EQ(con.lineShown(5).substr(0, folder.size() + 1), folder + " ");   // as typed
+        EXPECT_EQ(con.keysLeft(), 0u);
+        // and shown as it is the next time
+        VirtualConsole again;
+        again.type("\r");
+        runDirectoryDialogue(again, 1, p);
+        EXPECT_EQ(again.lineShown(3).substr(0, 36 + folder.size() + 1),
+                  "  Current VAPRMADB.TXT directory is " + folder + "/");
+    }
+    // a directory read from the parameter file shows its control characters
+    InstallParameters p;
+    p.D[0] = "\x1b[2J";
+    VirtualConsole con;
+    con.type("\r");
+    touch("VAPRMADB.TXT");
+    con.extended(scan::Home);
+    for (int i = 0; i < 5; ++i) con.extended(scan::Del);   // "^[[2J/" gone: the current directory
+    con.type("\r");
+    runDirectoryDialogue(con, 1, p);
+    EXPECT_EQ(con.line(3).substr(0, 40), "  Current VAPRMADB.TXT directory is ^[[2");
+}

@@ -115,3 +115,42 @@ TEST(InstallerDirectoryEditor, InsertModeLastsOneEditOnly) {
     editDirectory(con, text);
     EXPECT_EQ(text, "BXY");
 }
+
+TEST(InstallerDirectoryEditor, LettersBeyondAsciiAreKeptAsTypedWithinTheSixtyFourBytes) {
+    const std::string u = "\xC3\xBC", cjk = "\xE6\x97\xA5";   // ü, 日
+    struct Case { std::string start, letters, keys, result; int column; };
+    const Case cases[] = {
+        {"", u + "n" + cjk, "", u + "n" + cjk, 5},          // 日 takes two columns
+        {"", u + cjk + "x", "\b\b", u, 2},                  // Backspace takes a whole letter
+        {cjk + cjk, "", ">#", cjk, 3},                       // Right steps over a wide letter
+        {cjk + "ab", "x", "", "xab", 2},                      // overwritten by a narrow one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.result);
+        for (bool stop : {false, true}) {
+            VirtualConsole con;
+            con.typeLetters(c.letters);
+            script(con, c.keys);
+            con.key(stop ? kKeyCtrlC : kKeyEnter);
+            std::string text = c.start;
+            if (stop) {
+                EXPECT_THROW(editDirectory(con, text), InstallationStopped);
+                EXPECT_EQ(con.whereX(), c.column);
+            } else {
+                editDirectory(con, text);
+                EXPECT_EQ(text, c.result);
+                EXPECT_EQ(con.lineShown(kDirectoryLine).substr(0, c.result.size()), c.result);
+            }
+            EXPECT_FALSE(con.nameInput());   // typing is code page 437 again, either way
+        }
+    }
+    // 22 wide letters are 66 bytes: the 22nd finds no room
+    VirtualConsole con;
+    std::string many;
+    for (int i = 0; i < 22; ++i) many += cjk;
+    con.typeLetters(many);
+    con.key(kKeyEnter);
+    std::string text;
+    editDirectory(con, text);
+    EXPECT_EQ(text, many.substr(0, 63));
+}

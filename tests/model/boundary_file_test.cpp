@@ -117,6 +117,8 @@ TEST(BoundaryFile, RefusesBadNumbersAndTooManyPeriods) {
         {{"NS 0"}, 106, "NS below 1"},
         {{"NC -3"}, 106, "NC below 1"},
         {{"NC 99999"}, 106, "NC"},
+        {{"NC 1000"}, 106, "NC above 999"},     // more than the editor takes
+        {{"NS 32767"}, 106, "NS above 999"},
         {{"NC +-5"}, 106, "NC"},
         {{"NS 2x"}, 106, "NS"},
         {{"BC           March 31 5 7e9999 20 1200"}, 106, "p1"},
@@ -141,6 +143,10 @@ TEST(BoundaryFile, RefusesBadNumbersAndTooManyPeriods) {
     BoundaryConditions b;
     parseBoundaryConditions(full, kPath, b);
     EXPECT_EQ(b.P, 36);
+    full.insert(full.begin(), {"NC 999", "NS 999"});   // the editor's largest
+    parseBoundaryConditions(full, kPath, b);
+    EXPECT_EQ(b.NC, 999);
+    EXPECT_EQ(b.NS, 999);
 }
 
 } // namespace

@@ -141,3 +141,23 @@ TEST(ProjectFiles, SaveOntoAFullDiskSaysWriteFailedAndKeepsTheOldFile) {
 
 } // namespace
 } // namespace vaprix
+
+namespace vaprix {
+namespace {
+
+TEST(ProjectFiles, ASymlinkedProjectFileIsSavedThroughTheLink) {
+    test::TempDir tmp;
+    fs::create_directories("walls");
+    fs::create_directories("library");
+    putFile("library/WALL1.WAL", "old contents");
+    fs::create_symlink("../library/WALL1.WAL", "walls/WALL1.WAL");
+    ASSERT_EQ(writeConstruction("walls/", "WALL1.WAL", brickWall()), SaveResult::Saved);
+    EXPECT_TRUE(fs::is_symlink("walls/WALL1.WAL"));
+    EXPECT_EQ(fileBytes("library/WALL1.WAL").substr(0, 20), "C1           Brick\r\n");
+    Construction back;
+    readConstruction("walls/", "WALL1.WAL", back);
+    EXPECT_EQ(back.layerNames[1], "          Brick");
+}
+
+} // namespace
+} // namespace vaprix

@@ -57,11 +57,17 @@ std::string seedBoundary() {
 }
 
 std::string mutate(std::string s, std::mt19937& rng) {
-    static const char alphabet[] = "0123456789 .-+eE\r\n\t\x1a" "LABCNSRX1/";
+    static const char alphabet[] = "0123456789 .-+eE\r\n\t\x1a\x1b\x07" "LABCNSRX1/";
+    // numbers no editor would take, and the escape sequences of a hostile file
+    static const char* const tokens[] = {" 1e308", " -1e-320", " nan", " inf", " -0", " 1000", " 999",
+                                         " 32767", " 1e24", "\x1b[2J", "\x1b]0;PWNED\x07", "\xc2\x9b" "2J"};
     int edits = 1 + static_cast<int>(rng() % 8);
     for (int e = 0; e < edits; ++e) {
         std::size_t at = s.empty() ? 0 : rng() % (s.size() + 1);
-        switch (rng() % 6) {
+        switch (rng() % 7) {
+        case 6:
+            s.insert(at, tokens[rng() % std::size(tokens)]);
+            break;
         case 0:   // any byte at all
             if (at < s.size()) s[at] = static_cast<char>(rng() % 256);
             break;
@@ -101,6 +107,8 @@ void fuzz(const std::string& seed, unsigned rngSeed, const std::function<void()>
             ++loaded;
         } catch (const IoError& e) {
             EXPECT_TRUE(e.code() == 106 || e.code() == 100) << e.what();
+            // what the file held is shown made visible, never as control characters
+            for (unsigned char c : std::string(e.what())) ASSERT_GE(c, 0x20) << e.what();
             ++refused;
         }
     }
@@ -130,6 +138,8 @@ TEST(ReaderFuzz, BoundaryReaderLoadsOrRefuses) {
         ASSERT_LE(b.P, kMaxPeriods);
         ASSERT_GE(b.NC, 1);
         ASSERT_GE(b.NS, 1);
+        ASSERT_LE(b.NC, 999);   // no more than the editor takes
+        ASSERT_LE(b.NS, 999);
         recomputeHumidityAfterLoad(b);
         BoundaryConditions again;
         parseBoundaryConditions(boundaryLines(b), "rewritten", again);

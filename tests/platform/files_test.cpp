@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include "support/file_bytes.h"
 
 using namespace vaprix;
@@ -92,6 +93,91 @@ TEST(Files, ReadingReportsDosErrorNumbers) {
     }
     putFile("f.bin", std::string("\x00\x1a\xff", 3));
     EXPECT_EQ(readBinaryFile("F.BIN"), (std::vector<std::uint8_t>{0x00, 0x1a, 0xff}));
+}
+
+TEST(Files, ASaveThroughASymbolicLinkReplacesItsTarget) {
+    test::TempDir tmp;
+    fs::create_directories("shared/sub");
+    putFile("shared/sub/VAPRWORK.PRM", "old");
+    fs::create_symlink("shared/link.prm", "VAPRWORK.PRM");       // a chain, relative links
+    fs::create_symlink("sub/VAPRWORK.PRM", "shared/link.prm");
+    {
+        SafeFileWriter w("VAPRWORK.PRM");
+        w.writeLine("AD 1");
+        w.commit();
+    }
+    EXPECT_TRUE(fs::is_symlink("VAPRWORK.PRM"));
+    EXPECT_TRUE(fs::is_symlink("shared/link.prm"));
+    EXPECT_EQ(fileBytes("shared/sub/VAPRWORK.PRM"), "AD 1\r\n");
+    EXPECT_EQ(entriesIn("shared/sub"), 1u);   // no temporary file left beside the target
+    EXPECT_EQ(entriesIn("."), 2u);
+
+    // a link to nothing yet: the save makes its target
+    fs::create_symlink("shared/sub/NEW.WAL", "NEW.WAL");
+    {
+        SafeFileWriter w("NEW.WAL");
+        w.write("x");
+        w.commit();
+    }
+    EXPECT_TRUE(fs::is_symlink("NEW.WAL"));
+    EXPECT_EQ(fileBytes("shared/sub/NEW.WAL"), "x");
+
+    // a link round in a circle names no file
+    fs::create_symlink("LOOP.WAL", "LOOP.WAL");
+    EXPECT_EQ(ioCode([] { SafeFileWriter w("LOOP.WAL"); }), 3);
+}
+
+TEST(Files, ASaveNeverFollowsALinkIntoADirectoryThatCannotBeWritten) {
+    test::TempDir tmp;
+    // the kernel's own directory takes no file, not even from root
+    if (fs::is_directory("/sys")) {
+        fs::create_symlink("/sys/VAPRWORK.WAL", "SYS.WAL");
+        EXPECT_EQ(ioCode([] { SafeFileWriter w("SYS.WAL"); }), 5);
+        EXPECT_TRUE(fs::is_symlink("SYS.WAL"));
+    }
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes in any ordinary directory";
+    fs::create_directory("locked");
+    putFile("locked/WALL.WAL", "old");
+    fs::create_symlink("locked/WALL.WAL", "WALL.WAL");
+    fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+    EXPECT_EQ(ioCode([] { SafeFileWriter w("WALL.WAL"); }), 5);
+    fs::permissions("locked", fs::perms::owner_all);
+    EXPECT_EQ(fileBytes("locked/WALL.WAL"), "old");
+    EXPECT_TRUE(fs::is_symlink("WALL.WAL"));
+    EXPECT_EQ(entriesIn("locked"), 1u);
+}
+
+TEST(Files, AFileLargerThanTheLimitIsRefusedUnread) {
+    test::TempDir tmp;
+    // sparse: refused from its size, before a byte of it is read
+    { std::ofstream("HUGE.WAL"); }
+    fs::resize_file("HUGE.WAL", 3ull << 30);
+    try {
+        readTextLines("huge.wal");
+        FAIL() << "a 3 GB file was read";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.code(), 100);
+        EXPECT_EQ(e.fileName(), "HUGE.WAL");
+        EXPECT_NE(std::string(e.what()).find("larger than 4 MB"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ioCode([] { readBinaryFile("HUGE.WAL"); }), 100);
+    // the start of it can be read all the same (the font takes its first record)
+    EXPECT_EQ(readFileStart("HUGE.WAL", 2048), std::vector<std::uint8_t>(2048, 0));
+
+    { std::ofstream("LIMIT.TXT"); }
+    fs::resize_file("LIMIT.TXT", kMaxFileBytes);
+    EXPECT_EQ(readTextLines("LIMIT.TXT").size(), 1u);
+    fs::resize_file("LIMIT.TXT", kMaxFileBytes + 1);
+    EXPECT_EQ(ioCode([] { readTextLines("LIMIT.TXT"); }), 100);
+}
+
+TEST(Files, AFifoOrADeviceIsRefusedWithoutBeingOpened) {
+    test::TempDir tmp;
+    ASSERT_EQ(::mkfifo("pipe.txt", 0600), 0);
+    // opening a FIFO without a writer would wait for ever
+    EXPECT_EQ(ioCode([] { readTextLines("pipe.txt"); }), 5);
+    EXPECT_EQ(ioCode([] { readFileStart("pipe.txt", 2048); }), 5);
+    EXPECT_EQ(ioCode([] { readTextLines("/dev/zero"); }), 5);
 }
 
 TEST(Files, SavedFileReplacesTheOldOneOnlyWhenComplete) {

@@ -144,6 +144,61 @@ TEST(ReportChannel, OpenPrinterAsksOnceASecondUntilThePrinterIsReady) {
     EXPECT_EQ(ready.console.line(21), std::string(80, ' '));
 }
 
+TEST(ReportChannel, EscAtThePrinterMessageGivesUpThePrintout) {
+    Fixture f;
+    f.printer.notReady = 1000;
+    f.console.type("x");       // swallowed at the first look, as between stages
+    f.console.key(kKeyEsc);
+    EXPECT_THROW(f.channel.openPrinter(), PrintoutAbandoned);
+    EXPECT_EQ(f.printer.probes, 2);
+    EXPECT_EQ(f.console.delays, (std::vector<int>{1000, 1000}));
+    EXPECT_FALSE(f.channel.onPrinter());
+    EXPECT_EQ(f.printer.bytes(), "");
+}
+
+TEST(ReportChannel, APrinterNotReadyEndsARunNobodyCanAnswerAtTheFirstProbe) {
+    Fixture f;
+    f.console.setAnswerable(false);   // as a batch run with its output in a file
+    f.printer.notReady = 1000;
+    try {
+        f.channel.openPrinter();
+        FAIL() << "the probe would go on for ever";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.code(), 101);
+        EXPECT_EQ(e.fileName(), "LPT1");
+        EXPECT_STREQ(e.what(), "write error: LPT1 (printer not ready: printer write failed)");
+    }
+    EXPECT_EQ(f.printer.probes, 1);
+    EXPECT_TRUE(f.console.delays.empty());
+    EXPECT_EQ(f.console.line(21), std::string(80, ' '));
+
+    // a real sink names itself and the reason
+    vaprix::test::TempDir tmp;
+    VirtualConsole console;
+    console.setAnswerable(false);
+    Settings settings;
+    auto port = makePrinterPort("nodir/p.prn");
+    ReportChannel channel(console, *port, settings);
+    try {
+        channel.openPrinter();
+        FAIL();
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.code(), 3);
+        EXPECT_STREQ(e.what(), "path not found: nodir/p.prn (printer not ready: No such file or directory)");
+    }
+}
+
+TEST(ReportChannel, AFileNameIsShownAsTypedAndPrintedAsItsBytes) {
+    Fixture f;
+    const std::string name = "\xC3\xBCN\xC3\xAF.WAL";   // üNï.WAL
+    f.console.gotoXY(1, 3);
+    f.channel.writeName(name);
+    EXPECT_EQ(f.console.lineShown(3).substr(0, name.size()), name);
+    f.channel.openPrinter();
+    f.channel.writeName(name);
+    EXPECT_EQ(f.printer.bytes(), name);
+}
+
 TEST(ReportChannel, PrinterType8IsInitialisedByteForByte) {
     Fixture f;
     f.settings.PR = 8;

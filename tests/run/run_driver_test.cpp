@@ -1,4 +1,3 @@
-#include "run/run_check.h"
 #include "model/saturation.h"
 #include "run_fixture.h"
 
@@ -137,6 +136,60 @@ TEST(RunDriver, EscBetweenStagesEndsTheRunQuietly) {
     EXPECT_EQ(driver->historySteps(), 0);
 }
 
+
+TEST(RunDriver, EscWithinALongPassEndsTheRunAsBetweenStages) {
+    struct LateEsc : VirtualConsole {
+        int looks = 0, escAt = 0;
+        bool keyPressed() override { return ++looks >= escAt && escAt > 0; }
+        int readKey() override { return kKeyEsc; }
+    };
+    // 2 years of 5 periods of 999 steps; only the printed time diagram, so
+    // pass 2 alone runs and no report waits for a key
+    for (int escAt : {0, 5, 6}) {
+        RunFixture f(smallProject(2, 5, 999));
+        LateEsc console;
+        console.escAt = escAt;
+        ReportChannel channel(console, f.printer, f.settings);
+        ReportContext out{channel, f.messages, f.settings};
+        RunContext context{out, f.project, f.printer, f.diagrams};
+        f.select(0, bit(8));
+        auto driver = std::make_unique<RunDriver>(context);
+        const RunEnd end = driver->startRun().end;
+        SCOPED_TRACE(escAt);
+        if (escAt == 0) {
+            EXPECT_EQ(end, RunEnd::Completed);
+            EXPECT_EQ(f.diagrams.historySteps, 2 * 5 * 999);
+            EXPECT_EQ(f.diagrams.historyEnds, 1);
+        } else {
+            // looks 1 to 4 are between the stages before pass 2, then one
+            // every 4096 steps within it
+            EXPECT_EQ(end, RunEnd::Stopped);
+            EXPECT_EQ(f.diagrams.historySteps, 4096 * (escAt - 4));
+            EXPECT_EQ(f.diagrams.historyEnds, 0);
+        }
+    }
+}
+
+TEST(RunDriver, EscAtThePrinterMessageEndsTheRunAsBetweenStages) {
+    struct NeverReady : CapturePrinter {
+        bool ready() override { return false; }
+    };
+    RunFixture f(smallProject(1, 1, 2));
+    NeverReady printer;
+    ReportChannel channel(f.console, printer, f.settings);
+    ReportContext out{channel, f.messages, f.settings};
+    RunContext context{out, f.project, printer, f.diagrams};
+    f.settings.FF = 1;
+    f.select(0, bit(1) | bit(5));
+    f.console.key(kKeyEsc);
+    auto driver = std::make_unique<RunDriver>(context);
+    EXPECT_EQ(driver->startRun().end, RunEnd::Stopped);
+    EXPECT_EQ(f.console.keysLeft(), 0u);
+    EXPECT_TRUE(printer.bytes.empty());   // not even the closing form feed
+    EXPECT_TRUE(f.diagrams.profiles.empty());
+    EXPECT_FALSE(channel.onPrinter());
+}
+
 TEST(RunDriver, KeysOtherThanEscAreSwallowedAndTheRunGoesOn) {
     RunFixture f(smallProject(1, 1, 1));
     f.select(bit(1), 0);
@@ -162,36 +215,6 @@ TEST(RunDriver, PressureAxisIsTheNextMultipleOf500AboveTheWarmestAir) {
             EXPECT_LE(axis, saturationPressure(c.warm) + 500);
         }
     }
-}
-
-TEST(RunCheck, RefusesDataThatCannotBeComputed) {
-    struct Case { const char* expected; void (*spoil)(Project&); };
-    const Case cases[] = {
-        {"Layer 2 (Layer 2): thickness d is not given.", [](Project& p) { p.construction.layers[2].DI = NOT_GIVEN; }},
-        {"Layer 1 (Layer 1): thermal conductivity lambda is not given.", [](Project& p) { p.construction.layers[1].LA = NOT_GIVEN; }},
-        {"Layer 1 (Layer 1): thermal conductivity lambda is 0.", [](Project& p) { p.construction.layers[1].LA = 0; }},
-        {"Layer 2 (Layer 2): vapour resistance factor mu is not given.", [](Project& p) { p.construction.layers[2].MU = NOT_GIVEN; }},
-        {"Right surface (Outside): heat transfer coefficient alpha is 0.", [](Project& p) { p.construction.right.alpha = 0; }},
-        {"The construction has no layers.", [](Project& p) { p.construction.N = 0; }},
-        {"The boundary conditions have no periods.", [](Project& p) { p.boundary.P = 0; }},
-        {"The number of years must be at least 1.", [](Project& p) { p.boundary.NC = 0; }},
-        {"The number of steps per period must be at least 1.", [](Project& p) { p.boundary.NS = 0; }},
-        {"Period 2 (Month): duration D is not given.", [](Project& p) { p.boundary.periods[2].D = NOT_GIVEN; }},
-        {"Period 1 (Month): right vapour pressure is not given.", [](Project& p) { p.boundary.periods[1].p2 = NOT_GIVEN; }},
-        {"A period temperature of 5000.0 C is beyond any saturation pressure.", [](Project& p) { p.boundary.periods[1].t2 = 5000; }},
-    };
-    for (const Case& c : cases) {
-        RunFixture f(smallProject(1, 2, 2));
-        c.spoil(f.project);
-        f.select(1023, 1023);
-        auto driver = std::make_unique<RunDriver>(f.context);
-        RunResult result = f.run(*driver);
-        EXPECT_EQ(result.end, RunEnd::Refused) << c.expected;
-        EXPECT_EQ(result.text, c.expected);
-        EXPECT_TRUE(f.printer.bytes.empty());
-        EXPECT_TRUE(f.console.takeWritten().empty());
-    }
-    EXPECT_EQ(runRefusal(smallProject(1, 2, 2)), "");
 }
 
 } // namespace

@@ -55,7 +55,7 @@ inline Project exampleProject(const std::string& folder, const std::string& base
     return project;
 }
 
-// Thirty storing layers, 10 kg/m2 each up to WC: the condensate of the first
+// Thirty storing layers, about 10 kg/m2 each up to WC: the condensate of the first
 // step fills the first layer and part of the second, which needs a 31st
 // sub-layer.
 inline Project thirtyStoringLayers() {
@@ -66,7 +66,7 @@ inline Project thirtyStoringLayers() {
     c.sumR = c.sumZ = c.sumD = 0;
     for (int i = 1; i <= 30; ++i) {
         Layer& l = c.layers[i];
-        l.DI = 0.01; l.LA = 0.5; l.MU = 5; l.CP = 1; l.WC = 1000; l.WM = 1500; l.WA = NOT_GIVEN;
+        l.DI = 0.01; l.LA = 0.5; l.MU = 5; l.CP = 1; l.WC = 999; l.WM = 999.9; l.WA = NOT_GIVEN;
         l.RE = l.DI / l.LA; l.MD = l.DI * l.MU; l.Z = kVapourFactor * l.MD;
         c.layerNames[i] = "Board";
         c.sumR += l.RE; c.sumZ += l.Z; c.sumD += l.DI;

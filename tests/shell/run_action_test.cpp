@@ -43,7 +43,7 @@ TEST(RunAction, ARefusedMenuRunSaysWhyAndWaitsForAKey) {
     ActionFixture f(project);
     f.console.key('x');
     runFromMenu(*f.program, 0);
-    EXPECT_EQ(f.console.line(18).substr(0, 52), "Layer 2 (Layer 2): thermal conductivity lambda is 0.");
+    EXPECT_EQ(f.console.line(18).substr(0, 65), "Layer 2 (Layer 2): thermal conductivity lambda 0 is below 0.0001.");
     EXPECT_EQ(f.console.keysLeft(), 0u);
     EXPECT_FALSE(f.program->quit);
     EXPECT_TRUE(f.printer->bytes.empty());
@@ -67,7 +67,9 @@ TEST(RunAction, BatchStatusSaysWhetherTheRunWasMade) {
 TEST(RunAction, TooMuchLayersEndsTheBatchRunWithAFailureAndTheMenuAfterAKey) {
     {
         ActionFixture f(thirtyStoringLayers());
+        testing::internal::CaptureStderr();
         EXPECT_EQ(runBatch(*f.program), 1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "VAPRIX: too much layers - stop\n");
     }
     {
         ActionFixture f(thirtyStoringLayers());

@@ -57,6 +57,17 @@ TEST(ReadSettings, ReadingRules) {
     EXPECT_EQ(s.D4, std::string(65, 'w'));  // 66 characters after the key, less the blank
 }
 
+TEST(ReadSettings, ANoteShowsTheControlCharactersOfTheLineItQuotes) {
+    test::TempDir tmp;
+    // a line that would retitle the terminal and clear it, and CR-only line ends
+    writeParameters("AD 1\nSI \x1b]0;PWNED\x07\x1b[2J\nPR 9\rFF 1\n");
+    Settings s;
+    auto notes = readSettings(s);
+    ASSERT_EQ(notes.size(), 2u);
+    EXPECT_EQ(notes[0], "VAPRWORK.PRM line 2 ignored: SI ^[]0;PWNED^G^[[2J");
+    EXPECT_EQ(notes[1], "VAPRWORK.PRM line 3 ignored: PR 9^MFF 1");
+}
+
 TEST(ReadSettings, UnusableLinesAndAMissingFileAreReportedNotFatal) {
     test::TempDir tmp;
     writeParameters("AD 9\nPR x\nFF 1.5\nSI 3\nPI\nFF 99999\n");
