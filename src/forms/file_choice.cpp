@@ -167,8 +167,11 @@ void askFileName(InputKit& kit, const Settings& settings, std::string& name, boo
         std::string base = baseNameOf(kit.buffer.text());
         upperCase(base);
         text = base + "." + std::string(kindExtension(kind));
-        // Names that differ only in case are one file here.
-        changed = !sameFileName(text, name);
+        // Names that differ only in case are one file here. A name proposed
+        // without its extension (the climate generator's) is kept by Enter
+        // too, so a directory that takes no file cannot hold the question
+        // for ever: the save then says why it failed.
+        changed = !sameFileName(text, name) && !sameFileName(base, name);
         // An emptied answer, a path or the new-file mark is never saved under.
         if (!plainName(base) || (changed && !fileExists(settings, text) && !canCreate(settings, text))) {
             ok = false;

@@ -268,6 +268,7 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveName, ::testing::Values(
     NameCase{"the base name stops at the blank", "W.WAL", "my wall{Enter}", "MY.WAL", true, 0},
     NameCase{"Enter keeps the name", "VAPRWORK.WAL", "{Enter}", "VAPRWORK.WAL", false, 0},
     NameCase{"a name differing only in case is the same file", "wall1.wal", "{Enter}", "WALL1.WAL", false, 0},
+    NameCase{"a name proposed without extension is kept by Enter", "BeN90C3", "{Enter}", "BEN90C3.WAL", false, 0},
     NameCase{"an existing file is accepted", "W.WAL", "old{Enter}", "OLD.WAL", true, 0},
     NameCase{"the extension typed is replaced by the kind's", "W.WAL", "new.txt{Enter}", "NEW.WAL", true, 0},
     NameCase{"an emptied name is refused", "W.WAL", "{Del}{Enter}{Enter}", "W.WAL", false, 1},
@@ -295,6 +296,17 @@ TEST_F(FileTest, ANameWithLettersBeyondAsciiIsTheFileSystemsBytes) {
     VirtualConsole shown;
     showFileGrid(shown, grid);
     EXPECT_NE(shown.lineShown(1).find("\xC3\xBCnd"), std::string::npos) << shown.lineShown(1);
+}
+
+TEST_F(FileTest, InADirectoryThatTakesNoFileEnterKeepsTheProposedName) {
+    settings.D2 = "missing/";
+    std::string name = "BeN90C3";   // proposed, without extension
+    bool changed = true;
+    script(console, "{Enter}");
+    askFileName(kit, settings, name, changed, FileKind::Boundary);
+    EXPECT_EQ(name, "BEN90C3.BOC");
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(console.keysLeft(), 0u);
 }
 
 TEST_F(FileTest, RefusedNameIsAskedAgainFromTheNamePassedIn) {
