@@ -1,9 +1,15 @@
 # Thin front door for people; the build itself is CMake.
 PACKAGES := cmake g++ make pkg-config libncurses-dev libpng-dev libsdl2-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev tmux xvfb
+            libgtest-dev libgmock-dev libbenchmark-dev tmux xvfb \
+            libcairo2-dev poppler-utils
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
+# make install PREFIX=$$HOME/.local puts the programs in $$HOME/.local/bin;
+# left empty, CMake's prefix (/usr/local) is used.
+PREFIX ?=
+# The builds below say only what went wrong; their progress is one line each.
+MAKEFLAGS += --no-print-directory
 
 .PHONY: all packages build run test test-release test-asan bench install clean
 
@@ -21,12 +27,16 @@ packages:
 	  fi; \
 	fi
 
+# Compiler warnings and errors come on standard error; the progress lines of
+# the build itself are not shown.
 build: packages
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-	cmake --build $(BUILD) -j $(JOBS)
+	@echo "Building VAPRIX and VAPRINST in $(BUILD)/ ..."
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) >/dev/null
+	@echo "Built $(BUILD)/src/vaprix and $(BUILD)/src/vaprinst"
 
 run: build
-	cd examples/demo && ../../$(BUILD)/src/vaprix
+	@cd examples/demo && ../../$(BUILD)/src/vaprix
 
 test: packages test-release test-asan
 
@@ -46,7 +56,7 @@ bench: packages
 	@for b in build-bench/bench/*_bench; do [ -x $$b ] && $$b; done
 
 install: build
-	cmake --install $(BUILD)
+	cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) build-bench

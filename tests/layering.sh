@@ -16,6 +16,7 @@ declare -A below=(
   [run]="platform ui model engine reports graphics diagrams"
   [shell]="platform ui model engine reports forms graphics diagrams run"
   [installer]="platform"
+  [vaprprn]="platform"
 )
 status=0
 for dir in "$src"/*/; do

@@ -148,7 +148,7 @@ void redistributeCapillary(RunState& state) {
 }
 
 void updateVerdict(RunState& state) {
-    if (state.totalW > 0.001 || state.totalWi > 0.001)
+    if (state.totalW > kWaterHeldLimit || state.totalWi > kWaterHeldLimit)
         state.verdict = kMoistureHeld;
     else if (state.totalNetCond != 0 && state.verdict == kNoCondensation)
         state.verdict = kCondensationOnly;

@@ -71,6 +71,8 @@ using CondensationVerdict = int;
 inline constexpr CondensationVerdict kNoCondensation = 0;
 inline constexpr CondensationVerdict kCondensationOnly = 1;
 inline constexpr CondensationVerdict kMoistureHeld = 2;
+// Water held beyond this counts as held, for the verdict and the assessment [kg/m2].
+inline constexpr double kWaterHeldLimit = 0.001;
 
 struct RunState {
     int subLayerCount = 0;     // NL, 1..30

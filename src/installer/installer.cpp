@@ -5,6 +5,9 @@
 #include "platform/files.h"
 #include "platform/io_error.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace vaprix::installer {
 
 WriteOutcome runInstaller(Console& console, const InstallerFiles& files) {
@@ -20,10 +23,16 @@ WriteOutcome runInstaller(Console& console, const InstallerFiles& files) {
     return outcome;
 }
 
+std::string writtenLine(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::path whole = std::filesystem::absolute(path, error);
+    return std::string(kWrittenText) + (error ? path : whole.lexically_normal().string());
+}
+
 InstallerEnd runInstallerProgram(Console& console, const InstallerFiles& files) {
     try {
         switch (runInstaller(console, files)) {
-        case WriteOutcome::Written: return {0, {}};
+        case WriteOutcome::Written: return {0, writtenLine(files.writeTo)};
         case WriteOutcome::CannotCreate: return {kStatusNotWritten, kCannotCreateText};
         case WriteOutcome::WriteFailed: return {kStatusNotWritten, kWriteFailedText};
         }

@@ -16,12 +16,17 @@ struct InstallerFiles {
 // InstallationStopped on Ctrl+C; in both cases nothing has been written.
 WriteOutcome runInstaller(Console& console, const InstallerFiles& files);
 
-// How the program ends: its exit status, and a line to show again once the
-// terminal is given back (the screen it was written on goes with it).
+// How the program ends: its exit status, and a line to show once the
+// terminal is given back (the screen the dialogues were on goes with it):
+// which file was written, or what went wrong.
 struct InstallerEnd {
     int status;            // 0 written, 1 not written, 130 Ctrl+C, else the I/O error number
     std::string message;
 };
+inline constexpr char kWrittenText[] = "VAPRINST has written ";
+
+// "VAPRINST has written " and the file's whole path.
+std::string writtenLine(const std::string& path);
 inline constexpr int kStatusNotWritten = 1;
 inline constexpr int kStatusStopped = 130;   // as a shell reports an interrupted program
 

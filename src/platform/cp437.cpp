@@ -74,8 +74,19 @@ int unicodeToCp437(char32_t c) {
 std::string cp437ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
-    for (char b : bytes) appendUtf8(out, cp437ToUnicode(static_cast<unsigned char>(b)));
+    appendCp437AsUtf8(out, bytes);
     return out;
+}
+
+void appendCp437AsUtf8(std::string& out, std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size();) {
+        // printable ASCII is the same in both: taken a run at a time
+        size_t n = 0;
+        while (i + n < bytes.size() && bytes[i + n] >= 0x20 && bytes[i + n] < 0x7F) ++n;
+        out.append(bytes.data() + i, n);
+        i += n;
+        if (i < bytes.size()) appendUtf8(out, cp437ToUnicode(static_cast<unsigned char>(bytes[i++])));
+    }
 }
 
 } // namespace vaprix

@@ -11,5 +11,7 @@ char32_t cp437ToUnicode(unsigned char byte);
 int unicodeToCp437(char32_t c);
 // A text as UTF-8, every byte shown as its glyph.
 std::string cp437ToUtf8(std::string_view bytes);
+// The same, appended to out.
+void appendCp437AsUtf8(std::string& out, std::string_view bytes);
 
 } // namespace vaprix

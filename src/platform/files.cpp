@@ -165,7 +165,11 @@ std::vector<std::uint8_t> readBinaryFile(const std::string& path) {
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 
-SafeFileWriter::SafeFileWriter(const std::string& path) : path_(resolvePath(path)) {
+SafeFileWriter::SafeFileWriter(const std::string& path) : path_(resolvePath(path)) { create(); }
+
+SafeFileWriter::SafeFileWriter(const std::string& path, ExactName) : path_(path) { create(); }
+
+void SafeFileWriter::create() {
     std::string dir = parentOf(path_);
     struct stat st;
     if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
@@ -225,6 +229,19 @@ void SafeFileWriter::commit() {
     if (::rename(temp_.c_str(), path_.c_str()) != 0)
         throw IoError(101, path_, std::strerror(errno));
     committed_ = true;
+}
+
+void makeDirectory(const std::string& pathText) {
+    const std::string path = resolvePath(pathText);
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode)) throw IoError(5, path, "not a directory");
+        return;
+    }
+    if (::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return;
+    const int err = errno;
+    throw IoError(err == ENOENT || err == ENOTDIR ? 3 : err == ENOSPC || err == EDQUOT ? 101 : 5, path,
+                  std::strerror(err));
 }
 
 std::vector<std::string> listFiles(const std::string& directory, const std::string& ext) {

@@ -32,6 +32,10 @@ class SafeFileWriter {
 public:
     // Throws IoError (3 path not found, 5 access denied) when the file cannot be created.
     explicit SafeFileWriter(const std::string& path);
+    // The path exactly as given, for a program of this system whose user
+    // names files the Linux way: no "\" turned into "/", no other case matched.
+    struct ExactName {};
+    SafeFileWriter(const std::string& path, ExactName);
     ~SafeFileWriter();
     SafeFileWriter(const SafeFileWriter&) = delete;
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
@@ -40,10 +44,15 @@ public:
     void commit();                               // throws IoError 101
     const std::string& path() const { return path_; }
 private:
+    void create();
     std::string path_, temp_;
     int fd_ = -1;
     bool committed_ = false;
 };
+
+// Makes the directory when it does not exist yet; its parent must exist.
+// Throws IoError (3 path not found, 5 access denied, also for a file of that name).
+void makeDirectory(const std::string& path);
 
 // Names (without directory) of the ordinary files in a directory whose
 // extension matches ext ("WAL") without regard to case, sorted.

@@ -1,7 +1,10 @@
 #include "reports/result_tables.h"
 
 #include "model/saturation.h"
+#include "reports/fixed_text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -13,17 +16,6 @@ constexpr char kDegree = '\xF8';   // code page 437
 constexpr std::string_view kNoValue = "      -";   // a dash in the 7th of 9 columns
 constexpr std::string_view kPlaneMarker = "   !!!!!";
 constexpr std::string_view kOverMaximum = "  ! w > wmax !";
-
-// The summary's plain fixed form: rounded to d decimals, halves away from
-// zero, right-aligned in w columns (wider values in full).
-std::string plainFixed(double x, int w, int d) {
-    const double scale = std::pow(10.0, d);
-    double rounded = x;
-    if (std::isfinite(x) && std::fabs(x) * scale < 1e15) rounded = std::round(x * scale) / scale;
-    char text[400];
-    std::snprintf(text, sizeof text, "%*.*f", w, d, rounded);
-    return text;
-}
 
 // Begin and end of every run table.
 void beginTable(ReportContext& out, int report) {
@@ -213,6 +205,51 @@ void writeMoistureTable(ReportContext& out, const RunTableData& run, int y, int 
     endTable(out, kMoistureReport);
 }
 
+namespace {
+
+// The columns of the summary rows in front of W: y, p, s, the days, cond.
+constexpr int kAssessmentLabelWidth = 29;
+constexpr const char* kPlaceGap = "   ";   // between the Wi column and the step
+
+std::string assessmentLabel(std::string_view text) {
+    std::string label(text.substr(0, kAssessmentLabelWidth));
+    return label + blanks(kAssessmentLabelWidth - static_cast<int>(label.size()));
+}
+
+// "Year 1  Period 6  Step 3": a run of 999 years of 999 steps still ends in column 79.
+std::string stepPlace(MessageTable& messages, const StepPlace& at) {
+    return trimMessage(messages, 122) + " " + std::to_string(at.year) + "  " + trimMessage(messages, 123) + " " +
+           std::to_string(at.period) + "  " + trimMessage(messages, 124) + " " + std::to_string(at.step);
+}
+
+std::string waterHeldRow(const std::string& label, const WaterHeld& held) {
+    return assessmentLabel(label) + plainFixed(held.W, 9, 4) + plainFixed(held.Wi, 9, 4);
+}
+
+// Below the step rows, W and Wi under their columns: the largest of each with
+// the step that reached it, the water held at the start and at the ends of the
+// first and the last year, and the conclusion on a line of its own.
+void writeAssessment(ReportContext& out, const RunAssessment& a) {
+    ReportChannel& channel = out.channel;
+    MessageTable& messages = out.messages;
+    channel.lineEnd();
+    std::string row = assessmentLabel(messages[kLargestWMessage]) + plainFixed(a.largestW(), 9, 4);
+    if (a.largestW() > 0) row += blanks(9) + kPlaceGap + stepPlace(messages, a.largestWAt());
+    channel.writeLine(row);
+    row = assessmentLabel(messages[kLargestWiMessage]) + blanks(9) + plainFixed(a.largestWi(), 9, 4);
+    if (a.largestWi() > 0) row += std::string(kPlaceGap) + stepPlace(messages, a.largestWiAt());
+    channel.writeLine(row);
+
+    channel.writeLine(waterHeldRow(messages[kStartHeldMessage], a.initial()));
+    // room for a blank and a year of up to three digits
+    const std::string yearEnd(std::string_view(messages[kYearEndHeldMessage]).substr(0, kAssessmentLabelWidth - 4));
+    channel.writeLine(waterHeldRow(yearEnd + " 1", a.endOfFirstYear()));
+    if (a.years() > 1) channel.writeLine(waterHeldRow(yearEnd + " " + std::to_string(a.years()), a.endOfLastYear()));
+    channel.writeLine(trimMessage(messages, a.driesOutEachYear() ? kDriesOutMessage : kAccumulatesMessage));
+}
+
+} // namespace
+
 std::string unlistedStepsLine(long long count) {
     return blanks(20) + std::to_string(count) + " further steps computed, not listed";
 }
@@ -234,18 +271,24 @@ void writeSummaryTable(ReportContext& out, const RunTableData& run) {
         const History& history = state.history;
         long long k = 0;
         double elapsed = 0;
+        std::string row;
+        row.reserve(64);
         for (int y = 1; y <= boundary.NC && k < kHistoryLength; ++y) {
             for (int p = 1; p <= boundary.P && p <= kMaxPeriods && k < kHistoryLength; ++p) {
                 const double stepDays = boundary.periods[p].D / boundary.NS;
                 for (int s = 1; s <= boundary.NS && k < kHistoryLength; ++s) {
                     ++k;
                     elapsed += stepDays;
-                    channel.write(rightAligned(y, 3) + rightAligned(p, 3) + rightAligned(s, 3));
-                    channel.write(plainFixed(elapsed, 7, 1) + blanks(4));
-                    channel.write(plainFixed(history.netCond[k], 9, 4));
-                    channel.write(plainFixed(history.W[k], 9, 4));
-                    channel.write(plainFixed(history.Wi[k], 9, 4));
-                    channel.lineEnd();
+                    row.clear();
+                    appendWhole(row, y, 3);
+                    appendWhole(row, p, 3);
+                    appendWhole(row, s, 3);
+                    appendFixed(row, elapsed, 7, 1);
+                    row.append(4, ' ');
+                    appendFixed(row, history.netCond[k], 9, 4);
+                    appendFixed(row, history.W[k], 9, 4);
+                    appendFixed(row, history.Wi[k], 9, 4);
+                    channel.writeLine(row);
                     if (pauses && k % kSummaryPauseRows == 0) waitForKey(channel.console());
                 }
             }
@@ -253,6 +296,8 @@ void writeSummaryTable(ReportContext& out, const RunTableData& run) {
         // History holds the first steps only; the rest were computed all the same.
         const long long unlisted = runStepCount(boundary) - k;
         if (unlisted > 0) channel.writeLine(unlistedStepsLine(unlisted));
+        if (state.verdict == kMoistureHeld && run.assessment && run.assessment->years() > 0)
+            writeAssessment(out, *run.assessment);
     }
     if (state.verdict == 1) channel.writeLine(trimMessage(messages, 118));
     if (state.verdict == 0) channel.writeLine(trimMessage(messages, 117));

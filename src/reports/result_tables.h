@@ -6,6 +6,7 @@
 #include "engine/working_state.h"
 #include "model/types.h"
 #include "reports/report_context.h"
+#include "reports/run_assessment.h"
 
 namespace vaprix {
 
@@ -19,12 +20,18 @@ struct RunTableData {
     const Construction& construction;
     const BoundaryConditions& boundary;
     const RunState& state;
+    const RunAssessment* assessment = nullptr;   // the summary's assessment; none without
 };
 
 // y, p, s: year, period and step of the step shown.
 void writeProfileTable(ReportContext& out, const RunTableData& run, int y, int p, int s);
 void writeMoistureTable(ReportContext& out, const RunTableData& run, int y, int p, int s);
+// With water held (verdict 2) the assessment follows the step rows.
 void writeSummaryTable(ReportContext& out, const RunTableData& run);
+
+// Messages of the assessment.
+inline constexpr int kLargestWMessage = 194, kLargestWiMessage = 195, kStartHeldMessage = 196;
+inline constexpr int kYearEndHeldMessage = 197, kDriesOutMessage = 198, kAccumulatesMessage = 199;
 
 // Steps of a whole run: years x periods x steps per period.
 inline long long runStepCount(const BoundaryConditions& b) {

@@ -3,10 +3,12 @@
 // four passes over all years, periods and steps, each feeding its own outputs,
 // with Esc looked at between the stages.
 #include "run/run_diagrams.h"
+#include "run/run_recorder.h"
 #include "engine/time_step.h"
 #include "model/project.h"
 #include "platform/printer_port.h"
 #include "reports/report_context.h"
+#include "reports/run_assessment.h"
 
 #include <string>
 
@@ -36,6 +38,7 @@ struct RunContext {
     Project& project;            // F7 clears and restores the layers' CP and WA
     PrinterPort& printerDevice;  // the printer's form-feed stream
     RunDiagrams& diagrams;
+    RunRecorder* recorder = nullptr;   // results besides the reports; pass 1 runs for it
 };
 
 class RunDriver {
@@ -58,6 +61,7 @@ public:
 
 private:
     bool wanted(int report) const;   // screen or printer flag
+    bool firstPassWanted() const;
     RunView view() const;
     void closingFormFeed();
 
@@ -65,6 +69,7 @@ private:
     RunState state_{};
     double pressureAxisMax_ = 0;
     long long historySteps_ = 0;
+    RunAssessment assessment_;   // of pass 1, for the summary
 };
 
 // The text a run ends with when a cut needs a 31st sub-layer: written on the

@@ -1,6 +1,7 @@
 #include "shell/run_action.h"
 
 #include "reports/report_context.h"
+#include "run/csv_results.h"
 #include "run/graphic_diagrams.h"
 #include "run/run_start.h"
 #include "shell/program.h"
@@ -17,10 +18,10 @@ namespace {
 constexpr int kRefusalLine = 18, kRefusalPromptLine = 19;
 constexpr std::string_view kReturnPrompt = "Press any key to return to the menu.";
 
-RunResult performRun(Program& program) {
+RunResult performRun(Program& program, RunRecorder* recorder = nullptr) {
     GraphicDiagrams diagrams(program.graphics.layer(), program.reportChannel, program.messages, program.settings);
     return performRun(RunInputs{program.reportChannel, program.messages, program.settings,
-                                program.project, *program.printerPort, diagrams});
+                                program.project, *program.printerPort, diagrams, recorder});
 }
 
 } // namespace
@@ -50,7 +51,12 @@ void runFromMenu(Program& program, int runKind) {
 }
 
 int runBatch(Program& program) {
-    const RunResult result = performRun(program);
+    // --csv: the files are made before the run, so that a directory that
+    // cannot take them ends the program before anything is computed.
+    std::unique_ptr<CsvResults> csv;
+    if (!program.settings.csvDirectory.empty())
+        csv = std::make_unique<CsvResults>(program.settings.csvDirectory);
+    const RunResult result = performRun(program, csv.get());
     switch (result.end) {
     case RunEnd::Refused:
         std::fprintf(stderr, "VAPRIX: run refused: %s\n", result.text.c_str());

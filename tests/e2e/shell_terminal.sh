@@ -45,6 +45,10 @@ keys F10
 keys F10
 wait_for "EXIT=0" || fail "F10 F10 does not end with status 0"
 wait_for "BEFORE-VAPRIX" || fail "the screen before VAPRIX is not back"
+# the farewell line stays, once, on the terminal's own screen after the restore
+[ "$(screen_text | grep -A1 -F 'BEFORE-VAPRIX' | tail -1)" = "VAPRIX has ended." ] ||
+    fail "the farewell line is not on the restored screen"
+[ "$(screen_text | grep -cF 'VAPRIX has ended.')" -eq 1 ] || fail "the farewell line is not there once"
 sleep 0.3
 cmp -s "$WORK/before.stty" "$WORK/after.stty" || fail "terminal settings not restored"
 

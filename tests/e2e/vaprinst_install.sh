@@ -70,6 +70,9 @@ t send-keys -t inst walls Enter
 for _ in $(seq 300); do [ -s status ] && break; sleep 0.1; done
 [ -s status ] || fail "vaprinst did not end"
 [ "$(cat status)" = 0 ] || fail "exit status $(cat status)"
+# the last word, on the terminal's own screen: which file was written
+sleep 0.2
+screen | grep -qxF "VAPRINST has written $work/inst/VAPRWORK.PRM" || fail "no line naming the written file"
 
 expected=$(printf 'AD 3\r\nPR 6\r\nFF 1\r\nSI 423\r\nPI 1023\r\nD1 Data/\r\nD2 \r\nD3 Data/\r\nD4 walls/\r\n' | od -c)
 actual=$(od -c < inst/VAPRWORK.PRM)

@@ -107,9 +107,10 @@ TEST(Installer, ExitStatusAndLastWords) {
         Installation inst(kOldFile);
         VirtualConsole con;
         con.type(std::string(9, '\r'));
-        InstallerEnd end = runInstallerProgram(con, inst.files);
+        InstallerEnd end = runInstallerProgram(con, {"VAPRWORK.PRM", "./VAPRWORK.PRM"});
         EXPECT_EQ(end.status, 0);
-        EXPECT_EQ(end.message, "");
+        // the whole path of the file it wrote
+        EXPECT_EQ(end.message, "VAPRINST has written " + (inst.tmp.path() / "VAPRWORK.PRM").string());
     }
     {
         Installation inst(kOldFile);

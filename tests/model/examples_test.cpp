@@ -4,10 +4,12 @@
 #include "model/construction_file.h"
 #include "model/derive.h"
 #include "model/heading_file.h"
+#include "model/material_catalogue.h"
 #include "model/saturation.h"
 #include "support/temp_dir.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <gtest/gtest.h>
 #include "support/file_bytes.h"
@@ -69,6 +71,23 @@ bool straightLineCondenses(const Construction& c, const Period& p) {
         if (pv > saturationPressure(theta)) return true;
     }
     return false;
+}
+
+// The examples are made of the delivered materials, under their names.
+TEST(Examples, LayersAreDeliveredMaterials) {
+    MaterialCatalogue catalogue;
+    loadMaterialCatalogue(test::TempDir::source("data").string() + "/", catalogue);
+    std::set<std::string> names;
+    for (int i = 1; i <= catalogue.count(); ++i) names.insert(catalogue.name(i));
+    for (const auto& e : kExamples) {
+        Construction c;
+        readConstruction(test::TempDir::source(e.folder).string() + "/", std::string(e.base) + ".WAL", c);
+        for (int i = 1; i <= c.N; ++i) {
+            std::string name = c.layerNames[i];   // as its field holds it, right-aligned
+            name.erase(0, name.find_first_not_of(' '));
+            EXPECT_EQ(names.count(name), 1u) << e.base << ": " << name;
+        }
+    }
 }
 
 TEST(Examples, DemoWallCondensesInWinterOnly) {

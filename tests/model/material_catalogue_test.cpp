@@ -223,7 +223,8 @@ TEST(DeliveredMaterialDatabase, HoldsDistinctNamesAndPlausibleValues) {
         const Material& m = cat.record(i);
         SCOPED_TRACE(name);
         EXPECT_TRUE(names.insert(name).second) << "name given twice";
-        EXPECT_LE(name.size(), kNameLength);
+        // one short of the field, so that a report keeps a blank after the layer number
+        EXPECT_LE(name.size(), kNameLength - 1);
         EXPECT_NE(name.front(), ' ');
         EXPECT_NE(name.back(), ' ');
         for (char ch : name) {

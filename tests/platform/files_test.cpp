@@ -114,6 +114,16 @@ TEST(Files, SavedFileReplacesTheOldOneOnlyWhenComplete) {
     EXPECT_EQ(entriesIn(tmp.path()), 1u);
 }
 
+TEST(Files, AnExactNameIsSavedUnderThatNameBesideAnotherCase) {
+    test::TempDir tmp;
+    putFile("RUN.PDF", "old");
+    SafeFileWriter w("run.pdf", SafeFileWriter::ExactName{});
+    w.write("new");
+    w.commit();
+    EXPECT_EQ(fileBytes("RUN.PDF"), "old");
+    EXPECT_EQ(fileBytes("run.pdf"), "new");
+}
+
 TEST(Files, SavingRefusesReadOnlyFilesAndMissingDirectories) {
     test::TempDir tmp;
     putFile("ro.wal", "keep");

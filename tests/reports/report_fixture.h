@@ -61,6 +61,12 @@ inline MessageTable reportMessages() {
     set(191, "       mu       sd  CP  WC   WM  WA   ");
     set(192, "     [m]  [W/mK] [m2K/W]");
     set(193, "      [-]      [m]   [kg/m3]    ");
+    set(194, "Largest W .................:");
+    set(195, "Largest Wi ................:");
+    set(196, "At the start ..............:");
+    set(197, "At the end of year ......");
+    set(198, " Dries out.  ");
+    set(199, " Accumulates.  ");
     MessageTable table;
     table.loadLines(lines);
     return table;

@@ -198,6 +198,20 @@ RunState historyState(int verdict, int steps) {
     return s;
 }
 
+// Water held as historyState writes it: W 0.5 k, Wi 0.0001 (step 2 a trace below zero).
+RunAssessment historyAssessment(const BoundaryConditions& b) {
+    RunAssessment a;
+    a.start({0.25, 0});
+    int k = 0;
+    for (int y = 1; y <= b.NC; ++y)
+        for (int p = 1; p <= b.P; ++p)
+            for (int s = 1; s <= b.NS; ++s) {
+                ++k;
+                a.record(y, p, s, p == b.P && s == b.NS, {0.5 * k, k == 2 ? -0.00004 : 0.0001});
+            }
+    return a;
+}
+
 TEST(SummaryTable, RowsPerStepThenTheVerdict) {
     ReportFixture f;
     f.select(0, bit(kSummaryReport));
@@ -205,7 +219,9 @@ TEST(SummaryTable, RowsPerStepThenTheVerdict) {
     BoundaryConditions b = winter();
     b.P = 1;
     RunState s = historyState(1, 3);
-    writeSummaryTable(f.out, {c, b, s});
+    // no water held to speak of: the verdict line, no assessment
+    const RunAssessment a = historyAssessment(b);
+    writeSummaryTable(f.out, {c, b, s, &a});
     EXPECT_EQ(f.printerLines(), (std::vector<std::string>{
                                     kRule,
                                     "",
@@ -222,13 +238,41 @@ TEST(SummaryTable, RowsPerStepThenTheVerdict) {
                                 }));
 }
 
+TEST(SummaryTable, WaterHeldIsFollowedByTheAssessment) {
+    ReportFixture f;
+    f.select(0, bit(kSummaryReport));
+    Construction c = threeLayerWall();
+    BoundaryConditions b = winter();
+    b.NC = 2;
+    b.P = 1;
+    b.NS = 2;
+    RunState s = historyState(2, 4);
+    const RunAssessment a = historyAssessment(b);
+    writeSummaryTable(f.out, {c, b, s, &a});
+    const std::vector<std::string> lines = f.printerLines();
+    ASSERT_EQ(lines.size(), 5u + 2 + 4 + 7 + 1);
+    // the step rows as before, then W and Wi under their columns
+    EXPECT_EQ(lines[10], "  2  1  2   62.0       0.0000   2.0000   0.0001");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 11, lines.end()), (std::vector<std::string>{
+                  "",
+                  "Largest W .................:    2.0000            year 2  period 1  step 2",
+                  "Largest Wi ................:             0.0001   year 1  period 1  step 1",
+                  "At the start ..............:    0.2500   0.0000",
+                  "At the end of year ...... 1     1.0000  -0.0000",
+                  "At the end of year ...... 2     2.0000   0.0001",
+                  "Accumulates.",
+                  kRule,
+              }));
+}
+
 TEST(SummaryTable, WithoutCondensationOnlyTheVerdict) {
     ReportFixture f;
     f.select(0, bit(kSummaryReport));
     Construction c = threeLayerWall();
     BoundaryConditions b = winter();
     RunState s = historyState(0, 6);
-    writeSummaryTable(f.out, {c, b, s});
+    const RunAssessment a = historyAssessment(b);
+    writeSummaryTable(f.out, {c, b, s, &a});
     std::vector<std::string> lines = f.printerLines();
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[5], "No condensation.");
@@ -263,6 +307,14 @@ TEST(SummaryTable, StepsBeyondTheHistoryGetOneLine) {
     ASSERT_EQ(lines.size(), 5u + 2 + 2000 + 1 + 1);
     EXPECT_EQ(lines[5 + 2 + 1999].substr(0, 9), "  3 10 20");   // step 2000
     EXPECT_EQ(lines[5 + 2 + 2000], "                    160 further steps computed, not listed");
+
+    // the assessment, of all 2160 steps, follows that line
+    const RunAssessment a = historyAssessment(b);
+    writeSummaryTable(f.out, {c, b, s, &a});
+    lines = f.printerLines();
+    ASSERT_EQ(lines.size(), 5u + 2 + 2000 + 1 + 7 + 1);
+    EXPECT_EQ(lines[5 + 2 + 2000 + 2].substr(0, 38), "Largest W .................: 1080.0000");
+    EXPECT_EQ(lines[5 + 2 + 2000 + 6], "At the end of year ...... 3  1080.0000   0.0001");
 }
 
 } // namespace

@@ -2,7 +2,11 @@
 // A small project, a run context on the report fixture, and diagrams that
 // record what the run asks of them.
 #include "run/run_driver.h"
+#include "model/boundary_file.h"
+#include "model/construction_file.h"
+#include "model/derive.h"
 #include "reports/report_fixture.h"
+#include "support/temp_dir.h"
 
 #include <memory>
 #include <tuple>
@@ -37,6 +41,17 @@ inline Project smallProject(int years, int periods, int steps) {
     b.P = periods;
     b.NS = steps;
     for (int p = 1; p <= periods; ++p) b.periods[p] = {"Month", 30, 20, 1400, -5, 350, 60, 87};
+    return project;
+}
+
+// A delivered example, read as the program reads it at start.
+inline Project exampleProject(const std::string& folder, const std::string& base) {
+    const std::string dir = TempDir::source("examples/" + folder).string() + "/";
+    Project project;
+    readConstruction(dir, base + ".WAL", project.construction);
+    recomputeAfterLoad(project.construction);
+    readBoundaryConditions(dir, base + ".BOC", project.boundary);
+    recomputeHumidityAfterLoad(project.boundary);
     return project;
 }
 

@@ -3,16 +3,16 @@
 // only. Ctrl+C ends it at once: the terminal is given back and the old
 // parameter file stays as it was, for nothing is written before the end.
 #include "installer/installer.h"
+#include "platform/answerable.h"
 #include "platform/terminal_console.h"
 
 #include <cstdio>
 #include <exception>
-#include <unistd.h>
 
 int main() {
     using namespace vaprix;
     using namespace vaprix::installer;
-    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    if (!answerableFromTerminal()) {
         std::fprintf(stderr, "VAPRINST: the installation dialogues need a terminal\n");
         return 1;
     }
@@ -28,8 +28,8 @@ int main() {
         std::fprintf(stderr, "VAPRINST: %s\n", e.what());
         return 1;
     }
-    // The console is gone by now and its screen with it: what went wrong is
-    // said again where the user can still read it.
-    if (!end.message.empty()) std::fprintf(stderr, "%s\n", end.message.c_str());
+    // The console is gone by now and its screen with it: which file was
+    // written, or what went wrong, is said where the user can still read it.
+    if (!end.message.empty()) std::fprintf(end.status == 0 ? stdout : stderr, "%s\n", end.message.c_str());
     return end.status;
 }

@@ -1,0 +1,139 @@
+#include "vaprprn/command_line.h"
+#include "vaprprn/page_writer.h"
+#include "vaprprn/printer_types.h"
+
+#include <cctype>
+#include <charconv>
+#include <optional>
+
+namespace vaprix::vaprprn {
+
+namespace {
+
+std::optional<int> wholeNumber(const std::string& text) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [p, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || p != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+bool endsWithPng(const std::string& path) {
+    if (path.size() < 4) return false;
+    std::string ext = path.substr(path.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png";
+}
+
+CommandLine refuse(std::string problem) {
+    CommandLine c;
+    c.problem = std::move(problem);
+    return c;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    CommandLine c;
+    std::optional<OutputFormat> format;
+    std::optional<int> dpi;
+    std::vector<std::string> operands;
+    bool optionsEnd = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (optionsEnd || a == "-" || a.empty() || a[0] != '-') {
+            operands.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        if (a == "--help" || a == "-h") {
+            c.action = CommandLine::Action::Help;
+            return c;
+        }
+        if (a == "--pdf" || a == "--png") {
+            const OutputFormat f = a == "--pdf" ? OutputFormat::Pdf : OutputFormat::Png;
+            if (format && *format != f) return refuse("--pdf and --png cannot both be given");
+            format = f;
+            continue;
+        }
+        // options with a value: "--printer 4" or "--printer=4"
+        std::string name = a, value;
+        const auto eq = a.find('=');
+        if (eq != std::string::npos) {
+            name = a.substr(0, eq);
+            value = a.substr(eq + 1);
+        }
+        if (name != "--printer" && name != "--dpi") return refuse("unknown option " + a);
+        if (eq == std::string::npos) {
+            if (i + 1 >= args.size()) return refuse(name + " needs a value");
+            value = args[++i];
+        }
+        const std::optional<int> n = wholeNumber(value);
+        if (name == "--printer") {
+            if (!n || *n < kFirstPrinter || *n > kLastPrinter)
+                return refuse("--printer takes a printer type 1 to 8, not '" + value + "'");
+            c.options.printer = *n;
+        } else {
+            if (!n || *n < kLowestPngResolution || *n > kHighestPngResolution)
+                return refuse("--dpi takes " + std::to_string(kLowestPngResolution) + " to " +
+                              std::to_string(kHighestPngResolution) + " dots per inch, not '" + value + "'");
+            dpi = *n;
+        }
+    }
+    if (c.options.printer == 0) return refuse("the printer type is missing (--printer N)");
+    if (operands.size() != 2)
+        return refuse(operands.size() < 2 ? "INPUT and OUTPUT are both needed" : "too many files: " + operands[2]);
+    c.options.input = operands[0];
+    c.options.output = operands[1];
+    c.options.format = format.value_or(endsWithPng(c.options.output) ? OutputFormat::Png : OutputFormat::Pdf);
+    if (dpi && c.options.format != OutputFormat::Png) return refuse("--dpi is for PNG pictures");
+    c.options.dotsPerInch = dpi.value_or(kDefaultPngResolution);
+    c.action = CommandLine::Action::Render;
+    return c;
+}
+
+std::string usageText() {
+    return "usage: vaprprn --printer N [--png | --pdf] [--dpi D] INPUT OUTPUT\n"
+           "       vaprprn --help\n";
+}
+
+std::string helpText() {
+    return usageText() +
+           "\n"
+           "Shows what VAPRIX sent to its printer as pages: a PDF with one page per\n"
+           "sheet of paper, or one PNG picture per sheet.\n"
+           "\n"
+           "  --printer N  the printer type the bytes were sent for: PR 1 to 8\n"
+           "  --pdf        OUTPUT is a PDF file (the default unless OUTPUT ends in .png)\n"
+           "  --png        one PNG file per sheet: OUTPUT with -001, -002, ... before .png\n"
+           "  --dpi D      resolution of the PNG pictures, 50 to 600 dots per inch (300)\n"
+           "  --help       this text\n"
+           "  INPUT        the printer bytes, for example LPT1.PRN; - reads standard input\n"
+           "  OUTPUT       the file to write, replacing an old one only when complete\n"
+           "\n"
+           "Text is code page 437 at 10 characters per inch and 6 lines per inch until a\n"
+           "line-spacing command sets another. CR without LF prints over the same line;\n"
+           "a form feed ends the sheet. The paper is continuous, 8.5 x 11 inch sheets;\n"
+           "printing starts 0.25 inch from the left edge and 0.5 inch below the top of\n"
+           "form, and a form longer than a sheet runs on over the perforation.\n"
+           "\n"
+           "Dots are placed at the printer's resolution (dots per inch across x down):\n" +
+           printerTypeTable() +
+           "ESC * density modes across: 0 60, 1 and 2 120, 3 240, 4 80, 5 72, 6 90.\n"
+           "ESC * t takes 75, 100, 150 or 300. Line spacing: ESC A n/72 and ESC 3 n/216\n"
+           "inch (PR 1-4), ESC % 9 n/144 inch with 0 for 1/6 (PR 5), ESC [ n SP L (PR 8).\n"
+           "\n"
+           "What is not understood, or cut off by the end of the stream, is skipped with\n"
+           "a warning on standard error that names its byte offset; the rest is shown.\n"
+           "\n"
+           "Printing a run of VAPRIX straight into a PDF:\n"
+           "  VAPRIX_PRINTER='|vaprprn --printer 4 - run.pdf' \\\n"
+           "      vaprix WALL1 WALL1 WALL1 0 1023\n"
+           "\n"
+           "Exit status: 0 pages written, 1 the input or the output failed, 2 bad options.\n";
+}
+
+} // namespace vaprix::vaprprn

@@ -1,0 +1,182 @@
+#include "vaprprn/page_writer.h"
+#include "vaprprn/ink_areas.h"
+#include "platform/cp437.h"
+#include "platform/files.h"
+#include "platform/io_error.h"
+
+#include <cairo-pdf.h>
+#include <cairo.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+namespace vaprix::vaprprn {
+
+namespace {
+
+constexpr double kSheetWidthPoints = static_cast<double>(kSheetWidth) / kPointTicks;
+constexpr double kSheetHeightPoints = static_cast<double>(kSheetHeight) / kPointTicks;
+constexpr double kCellHeight = static_cast<double>(kSixLinesPerInch);
+// The baseline of a character cell: three quarters of a sixth of an inch down.
+constexpr double kBaselineTicks = kCellHeight * 3 / 4;
+
+double points(Ticks t) { return static_cast<double>(t) / kPointTicks; }
+
+using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
+using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
+
+// cairo writes through this into the file; an IoError cannot pass through
+// cairo, so it waits here and is thrown again afterwards.
+struct Sink {
+    SafeFileWriter& file;
+    std::optional<IoError> failure;
+};
+
+cairo_status_t writeToSink(void* closure, const unsigned char* data, unsigned int length) {
+    auto& sink = *static_cast<Sink*>(closure);
+    if (sink.failure) return CAIRO_STATUS_WRITE_ERROR;
+    try {
+        sink.file.write(std::string_view(reinterpret_cast<const char*>(data), length));
+    } catch (const IoError& e) {
+        sink.failure = e;
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
+    return CAIRO_STATUS_SUCCESS;
+}
+
+void checkSurface(cairo_surface_t* surface, Sink& sink, const std::string& path) {
+    if (sink.failure) throw *sink.failure;
+    const cairo_status_t status = cairo_surface_status(surface);
+    if (status != CAIRO_STATUS_SUCCESS) throw IoError(101, path, cairo_status_to_string(status));
+}
+
+// The face at the width that makes each character exactly one column wide,
+// and a sixth lower than the face is drawn: a capital then stands about a
+// tenth of an inch high, as on the printers, so that lines at 8 or 9 per inch
+// (the strip chart) do not run into each other.
+void selectTextFace(cairo_t* cr) {
+    cairo_select_font_face(cr, "monospace", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, "0", &e);
+    const double width = e.x_advance > 0 ? 12 * points(kColumnPitch) / e.x_advance : 12;
+    cairo_matrix_t m;
+    cairo_matrix_init_scale(&m, width, width * 5 / 6);
+    cairo_set_font_matrix(cr, &m);
+}
+
+void drawDots(cairo_t* cr, const PrintedPage& page) {
+    for (const InkArea& a : inkAreas(page))
+        cairo_rectangle(cr, points(a.left), points(a.top), points(a.right - a.left), points(a.bottom - a.top));
+    cairo_fill(cr);
+}
+
+// On a picture the dots' edges are set on the nearest pixel edges, and a dot
+// narrower than a pixel still gets one: no dot is lost at a resolution below
+// the printer's own, and none is blurred grey.
+void drawDotsInPixels(cairo_t* cr, const PrintedPage& page, int dotsPerInch) {
+    auto pixel = [dotsPerInch](Ticks t) { return std::round(static_cast<double>(t) * dotsPerInch / kTicksPerInch); };
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    for (const InkArea& a : inkAreas(page)) {
+        const double x = pixel(a.left), y = pixel(a.top);
+        cairo_rectangle(cr, x, y, std::max(pixel(a.right) - x, 1.0), std::max(pixel(a.bottom) - y, 1.0));
+    }
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void drawText(cairo_t* cr, const std::vector<PrintedText>& text) {
+    for (const PrintedText& t : text) {
+        if (t.code == ' ' || t.x >= kSheetWidth || t.y >= kSheetHeight || t.y + kSixLinesPerInch <= 0) continue;
+        const char raw = static_cast<char>(t.code);
+        const std::string glyph = cp437ToUtf8(std::string_view(&raw, 1));
+        cairo_move_to(cr, points(t.x), (static_cast<double>(t.y) + kBaselineTicks) / kPointTicks);
+        cairo_show_text(cr, glyph.c_str());
+    }
+}
+
+// One sheet in points from its top-left corner, ink black; a picture
+// (dotsPerInch > 0) has its dots set in whole pixels.
+void drawSheet(cairo_t* cr, const PrintedPage& page, int dotsPerInch) {
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    if (dotsPerInch > 0)
+        drawDotsInPixels(cr, page, dotsPerInch);
+    else
+        drawDots(cr, page);
+    drawText(cr, page.text);
+}
+
+} // namespace
+
+void writePdf(const std::vector<PrintedPage>& pages, const std::string& path) {
+    SafeFileWriter file(path, SafeFileWriter::ExactName{});
+    Sink sink{file, std::nullopt};
+    {
+        Surface surface(cairo_pdf_surface_create_for_stream(writeToSink, &sink, kSheetWidthPoints, kSheetHeightPoints),
+                        cairo_surface_destroy);
+        cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "vaprprn");
+        Context cr(cairo_create(surface.get()), cairo_destroy);
+        selectTextFace(cr.get());
+        for (const PrintedPage& page : pages) {
+            drawSheet(cr.get(), page, 0);
+            cairo_show_page(cr.get());
+            if (sink.failure) break;
+        }
+        cr.reset();
+        cairo_surface_finish(surface.get());
+        checkSurface(surface.get(), sink, path);
+    }
+    file.commit();
+}
+
+std::string pngPageName(const std::string& path, std::size_t n) {
+    std::string stem = path;
+    if (stem.size() > 4) {
+        std::string ext = stem.substr(stem.size() - 4);
+        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (ext == ".png") stem.resize(stem.size() - 4);
+    }
+    char number[32];
+    std::snprintf(number, sizeof number, "-%03zu.png", n);
+    return stem + number;
+}
+
+void writePngPages(const std::vector<PrintedPage>& pages, const std::string& path, int dotsPerInch) {
+    const double scale = dotsPerInch / 72.0;
+    const int width = static_cast<int>(kSheetWidthPoints * scale + 0.5);
+    const int height = static_cast<int>(kSheetHeightPoints * scale + 0.5);
+    for (std::size_t n = 0; n < pages.size(); ++n) {
+        const std::string name = pngPageName(path, n + 1);
+        Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
+        if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
+            throw IoError(101, name, cairo_status_to_string(cairo_surface_status(surface.get())));
+        {
+            Context cr(cairo_create(surface.get()), cairo_destroy);
+            cairo_set_source_rgb(cr.get(), 1, 1, 1);
+            cairo_paint(cr.get());
+            cairo_scale(cr.get(), scale, scale);
+            selectTextFace(cr.get());
+            drawSheet(cr.get(), pages[n], dotsPerInch);
+        }
+        SafeFileWriter file(name, SafeFileWriter::ExactName{});
+        Sink sink{file, std::nullopt};
+        const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), writeToSink, &sink);
+        if (sink.failure) throw *sink.failure;
+        if (status != CAIRO_STATUS_SUCCESS) throw IoError(101, name, cairo_status_to_string(status));
+        file.commit();
+    }
+}
+
+void releaseDrawingCaches() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+} // namespace vaprix::vaprprn

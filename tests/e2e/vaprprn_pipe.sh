@@ -1,0 +1,69 @@
+#!/bin/bash
+# vaprprn on a run of the demo project: VAPRIX pipes its printer output into
+# it, and the PDF is complete as soon as VAPRIX has ended, with the same pages
+# as when the printer file is read afterwards. Bad options give the usage and
+# status 2; a damaged stream is still shown, with a warning.
+# Arguments: vaprix, vaprinst, source directory, vaprprn.
+set -u
+vaprix=$1
+src=$3
+vaprprn=$4
+command -v pdfinfo >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1 || exit 77
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cp -r "$src/examples/demo/." "$work/"
+cd "$work" || exit 1
+
+fail() { echo "FAIL: $*"; exit 1; }
+pages() { pdfinfo "$1" | sed -n 's/^Pages: *//p'; }
+
+# printer type 4, form feeds after the printed reports
+grep -v -e '^FF' -e '^PR' VAPRWORK.PRM > prm.tmp
+printf 'PR 4\r\nFF 1\r\n' >> prm.tmp
+mv prm.tmp VAPRWORK.PRM
+
+VAPRIX_PRINTER="|$vaprprn --printer 4 - piped.pdf" "$vaprix" VAPRWORK VAPRWORK VAPRWORK 0 1023 12 0 \
+    > screen.txt 2> errors.txt < /dev/null
+status=$?
+[ "$status" -eq 0 ] || fail "the run into the pipe ended with status $status: $(cat errors.txt)"
+[ -s errors.txt ] && fail "warnings on a clean run: $(cat errors.txt)"
+# no waiting: the PDF is there and whole when VAPRIX is gone
+[ -s piped.pdf ] || fail "no PDF after the run"
+n=$(pages piped.pdf)
+[ "${n:-0}" -ge 3 ] || fail "the PDF has '$n' pages"
+pdftotext -layout piped.pdf piped.txt || fail "pdftotext cannot read the PDF"
+grep -q 'VAPRWORK.WAL' piped.txt || fail "the construction report is not in the PDF"
+grep -qE '^ *CL +1 ' piped.txt || fail "the boundary-conditions report is not in the PDF"
+
+# the same run into a file, shown afterwards: the same pages
+VAPRIX_PRINTER=run.prn "$vaprix" VAPRWORK VAPRWORK VAPRWORK 0 1023 12 0 > /dev/null < /dev/null || fail "run into a file"
+"$vaprprn" --printer 4 run.prn file.pdf 2> warnings.txt || fail "vaprprn on the printer file"
+[ -s warnings.txt ] && fail "warnings on the printer file: $(head -3 warnings.txt)"
+[ "$(pages file.pdf)" = "$n" ] || fail "the file gives $(pages file.pdf) pages, the pipe $n"
+pdftotext -layout file.pdf file.txt
+cmp -s piped.txt file.txt || fail "the pages from the pipe and from the file differ"
+
+# PNG pages beside it
+"$vaprprn" --printer 4 --png --dpi 60 run.prn page.png || fail "PNG pages"
+[ "$(ls page-*.png | wc -l)" -eq "$n" ] || fail "$(ls page-*.png | wc -l) PNG files for $n pages"
+
+# the help and bad options
+"$vaprprn" --help > help.txt || fail "--help ended with a failure"
+grep -q '^  PR 8 ' help.txt || fail "the help does not list the printer types"
+"$vaprprn" --printer 9 run.prn x.pdf > out.txt 2> err.txt
+[ $? -eq 2 ] || fail "a bad printer type does not end with status 2"
+[ -s out.txt ] && fail "the usage went to standard output"
+grep -q '^usage: vaprprn' err.txt || fail "no usage on standard error"
+[ -e x.pdf ] && fail "a refused command wrote a file"
+
+# a stream cut off in a graphics line: what is before it is still shown
+head -c 300 run.prn > cut.prn
+printf '\033K\340\001abc' >> cut.prn
+"$vaprprn" --printer 4 cut.prn cut.pdf 2> warn.txt || fail "a cut-off stream ended with a failure"
+grep -q '^vaprprn: byte 300: ESC K with 480 columns cut off' warn.txt || fail "warning: $(cat warn.txt)"
+pdftotext cut.pdf - | grep -q 'Heat flow' || fail "the text before the cut is not shown"
+
+# a missing input
+"$vaprprn" --printer 4 none.prn none.pdf 2> err.txt && fail "a missing input succeeded"
+grep -q 'file not found: none.prn' err.txt || fail "missing input: $(cat err.txt)"
+exit 0

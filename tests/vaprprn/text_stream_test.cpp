@@ -1,0 +1,96 @@
+// Text on paper: columns and lines at 10 per inch and 6 per inch, CR
+// printing over the same line, form feeds ending sheets, long forms running
+// over the perforation.
+#include "printout_fixture.h"
+#include "vaprprn/paper.h"
+
+namespace vaprix::vaprprn::test {
+namespace {
+
+TEST(TextOnPaper, CharactersSitInColumnsAndLinesFeedBySixthsOfAnInch) {
+    const Rendering r = renderPrinterStream("ab" + CRLF + "  c" + CRLF + CRLF + "d", 4);
+    EXPECT_TRUE(noWarnings(r));
+    ASSERT_EQ(r.pages.size(), 1u);
+    EXPECT_EQ(sheetLines(r.pages[0]), (std::vector<std::string>{"ab", "  c", "", "d"}));
+    EXPECT_EQ(cellMarks(r.pages[0], columnLeft(3), lineTop(1)), "c");
+}
+
+TEST(TextOnPaper, CarriageReturnWithoutLineFeedPrintsOverTheLine) {
+    const Rendering r = renderPrinterStream("label" + std::string("\r") + "__" + CRLF + "next", 2);
+    ASSERT_EQ(r.pages.size(), 1u);
+    EXPECT_EQ(cellMarks(r.pages[0], columnLeft(1), lineTop(0)), "l_");
+    EXPECT_EQ(cellMarks(r.pages[0], columnLeft(3), lineTop(0)), "b");
+    EXPECT_EQ(sheetLines(r.pages[0]).at(1), "next");
+}
+
+TEST(TextOnPaper, CodePage437BytesAreCharactersAndNulIsIgnored) {
+    // F8h is the degree sign of the reports, E0h the alpha of the surfaces
+    const Rendering r = renderPrinterStream(bytes({'2', '0', 0xF8, 0x00, 'C', ' ', 0xE0}), 6);
+    EXPECT_TRUE(noWarnings(r));
+    EXPECT_EQ(sheetLines(r.pages[0]), (std::vector<std::string>{"20\xF8" "C \xE0"}));
+}
+
+TEST(TextOnPaper, FormFeedsEndSheetsAndOnlyATrailingEmptySheetIsLeftOut) {
+    struct Case {
+        std::string stream;
+        std::size_t sheets;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"", 1},                          // nothing printed: one blank sheet
+             {"a\f", 1},                       // the sheet is ejected, no new one is begun
+             {"a\fb", 2},
+             {"a\f\fb", 3},                    // a blank sheet between
+             {"\fa", 2},                       // a form feed first ejects an empty sheet
+             {"a\fb\fc\f", 3},
+         }) {
+        const Rendering r = renderPrinterStream(c.stream, 1);
+        EXPECT_EQ(r.pages.size(), c.sheets) << "stream " << ::testing::PrintToString(c.stream);
+    }
+}
+
+TEST(TextOnPaper, AFormLongerThanASheetRunsOnOverThePerforation) {
+    // 66 lines of 1/6 inch fill an 11-inch sheet; from the top margin of half
+    // an inch, line 63 is the first on the next sheet, at its top edge
+    std::string stream;
+    for (int i = 0; i < 70; ++i) stream += "L" + std::to_string(i) + CRLF;
+    const Rendering r = renderPrinterStream(stream, 4);
+    ASSERT_EQ(r.pages.size(), 2u);
+    EXPECT_EQ(r.pages[0].text.back().y, lineTop(62));
+    const PrintedText& first = r.pages[1].text.front();
+    EXPECT_EQ(first.y, 0);
+    EXPECT_EQ(first.code, 'L');
+    EXPECT_EQ(cellMarks(r.pages[1], columnLeft(2), 0), "6");
+    EXPECT_EQ(cellMarks(r.pages[1], columnLeft(3), 0), "3");
+    // a form feed then ejects the second sheet and starts at the top margin again
+    const Rendering fed = renderPrinterStream(stream + "\fX", 4);
+    ASSERT_EQ(fed.pages.size(), 3u);
+    EXPECT_EQ(fed.pages[2].text.front().y, lineTop(0));
+}
+
+TEST(TextOnPaper, RasterPrintersPutTheTextOnItsBaselineAtThePrintPosition) {
+    // the first line's cell is at the top margin all the same
+    for (int pr : {6, 7}) {
+        const Rendering r = renderPrinterStream("x" + CRLF + "y", pr);
+        EXPECT_EQ(sheetLines(r.pages[0]), (std::vector<std::string>{"x", "y"})) << "PR " << pr;
+    }
+}
+
+TEST(TextOnPaper, AControlByteNoPrinterUsesIsSkippedWithItsOffset) {
+    const Rendering r = renderPrinterStream("ab\x07" "cd", 4);
+    ASSERT_EQ(r.warningCount, 1u);
+    EXPECT_EQ(r.warnings[0].offset, 2u);
+    EXPECT_NE(r.warnings[0].what.find("07h"), std::string::npos);
+    EXPECT_EQ(sheetLines(r.pages[0]), (std::vector<std::string>{"abcd"}));
+}
+
+TEST(TextOnPaper, AStreamRunningPastTheLastSheetIsCutThereWithAWarning) {
+    // 255/72 inch a line: three lines to the sheet
+    const std::string stream = ESC + "A" + bytes({255}) + std::string(4 * kMaxSheets, '\n') + "lost";
+    const Rendering r = renderPrinterStream(stream, 1);
+    EXPECT_EQ(r.pages.size(), 1u);   // nothing was printed on any sheet
+    ASSERT_EQ(r.warningCount, 1u);
+    EXPECT_NE(r.warnings[0].what.find("10000 sheets"), std::string::npos);
+}
+
+} // namespace
+} // namespace vaprix::vaprprn::test
