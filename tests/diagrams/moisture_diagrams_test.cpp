@@ -4,6 +4,7 @@
 #include "diagrams/moisture_bars.h"
 #include "diagrams/moisture_map.h"
 #include "diagram_fixture.h"
+#include "ui/text_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -166,6 +167,34 @@ TEST(MoistureDiagrams, WithoutStoredMoistureTheVerdictIsWrittenInTheMiddle) {
         EXPECT_EQ(textAt(bars, f.font, m, f.D() / 2, 1, 5, n), c.text);
         EXPECT_EQ(bars.litInRow(m.Y(std::log10(5)), m.X(0) + 1, m.X(30) - 1), 0) << "no bars";
     }
+}
+
+TEST(MoistureDiagrams, OnTheNarrowPageOfPrinterTypes2To4TitlesAndCaptionsStandWhole) {
+    MapFixture f;
+    f.settings.PR = 4;   // 480 x 304 dots
+    f.drawMap();
+    drawMoistureBars(f.context, f.run());
+    ASSERT_EQ(f.printer.pages.size(), 2u);
+    MessageTable delivered = deliveredMessages();
+    auto message = [&](int n) {
+        std::string text = delivered[n];
+        trimBoth(text);
+        return text;
+    };
+    auto read = [&](const PrinterPage& page, const Mapping& m, double x, double y, int align, const std::string& text) {
+        return textAt(Picture::of(page), f.font, m, x, y, align, static_cast<int>(text.size()));
+    };
+    const PrinterPage& map = f.printer.pages[0];
+    const PrinterPage& bars = f.printer.pages[1];
+    const double T = f.T(), D = f.D();
+    const std::string twenty(20, ' ');
+
+    const std::string steps = message(119), days = message(185);
+    EXPECT_EQ(read(map, f.map(map), -T / 13, 3.2 * D / 3, 8, steps), steps) << "step axis caption";
+    EXPECT_EQ(read(map, f.map(map), 14 * T / 13, 3.2 * D / 3, 2, days), days) << "day axis caption";
+    EXPECT_EQ(read(map, f.map(map), 0, 3.6 * D / 3, 2, twenty + message(138)), twenty + message(138));
+    EXPECT_EQ(read(bars, f.bars(bars), 0, 3, 2, twenty + message(132)), twenty + message(132));
+    EXPECT_EQ(read(bars, f.bars(bars), D, -4.2, 7, days), days) << "time axis caption";
 }
 
 TEST(MoistureDiagrams, ARunWithoutTimeDrawsNeitherAndSaysSo) {
