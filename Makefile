@@ -44,6 +44,9 @@ bench: packages
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVAPRIX_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do [ -x $$b ] && $$b; done
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target vaprix
+	bench/batch_run.sh $(BUILD)/src/vaprix
 
 install: build
 	cmake --install $(BUILD)

@@ -22,7 +22,14 @@ void constructVapourProfile(RunState& state);
 // flux, stepFlux, the surface-film values, every netCond and totalNetCond.
 void computeFluxes(RunState& state);
 
-// R and Z of every sub-layer from its thickness and its layer's material.
+// The whole profile of a step: computeTemperatures, pinWetInterfaces,
+// constructVapourProfile and computeFluxes. Temperatures, line and fluxes
+// are taken over from the step before where everything they are formed from
+// is unchanged, which gives the same values.
+void computeProfile(RunState& state);
+
+// R and Z of every sub-layer from its thickness and its layer's material
+// (kept per sub-layer while both are unchanged).
 void updateSubLayerResistances(RunState& state);
 
 // Vapour resistance between node m and m + 1 of the chain (node 0 = air on
