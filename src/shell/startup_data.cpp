@@ -7,7 +7,11 @@
 namespace vaprix {
 
 void loadProjectData(Program& program) {
-    loadProjectAtStart(program.settings, program.messages, program.project);
+    std::vector<std::string> started = loadProjectAtStart(program.settings, program.messages, program.project);
+    if (started.empty()) return;
+    std::string note = "Not found, started new and empty:";
+    for (std::size_t i = 0; i < started.size(); ++i) note += (i == 0 ? " " : ", ") + started[i];
+    program.notes.push_back(note);
 }
 
 // The material database lives in D1. With D1 empty it is the one in the

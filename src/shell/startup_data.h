@@ -7,7 +7,9 @@ struct Program;
 
 // Steps 11 to 13: the current construction, boundary-conditions and
 // report-heading files, with their derived values recomputed. A file that
-// cannot be read raises IoError, which ends the program.
+// cannot be read raises IoError, which ends the program; at an interactive
+// start a file that is not there starts new and empty, and one note on the
+// title screen names the files so started.
 void loadProjectData(Program& program);
 // Step 14, interactive mode only: the material catalogue.
 void loadMaterialData(Program& program);

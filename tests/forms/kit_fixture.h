@@ -29,7 +29,8 @@ inline void script(VirtualConsole& c, std::string_view keys) {
     static const std::map<std::string, int, std::less<>> extended = {
         {"Left", scan::Left}, {"Right", scan::Right}, {"Up", scan::Up}, {"Down", scan::Down},
         {"Home", scan::Home}, {"End", scan::End}, {"PgUp", scan::PgUp}, {"PgDn", scan::PgDn},
-        {"Ins", scan::Ins}, {"Del", scan::Del}, {"F1", scan::F1}, {"F10", scan::F10}};
+        {"Ins", scan::Ins}, {"Del", scan::Del}, {"F1", scan::F1}, {"F2", scan::F1 + 1},
+        {"F3", scan::F1 + 2}, {"F4", scan::F1 + 3}, {"F5", scan::F1 + 4}, {"F10", scan::F10}};
     static const std::map<std::string, int, std::less<>> plain = {
         {"Enter", kKeyEnter}, {"BS", kKeyBackspace}, {"Esc", kKeyEsc}, {"Tab", 9}};
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -49,6 +50,20 @@ inline std::string repeat(char c, int n) { return std::string(static_cast<std::s
 // line text of a snapshot, from column col, n characters
 inline std::string cells(const ScreenBuffer& s, int col, int line, int n) {
     return s.lineText(line).substr(static_cast<std::size_t>(col - 1), static_cast<std::size_t>(n));
+}
+
+// the errors the user saw at column 40 of line 19 while keys were read,
+// each time it changed
+inline std::vector<std::string> errorsSeenOn(const RecordingConsole& console) {
+    std::vector<std::string> out;
+    std::string last;
+    for (const auto& s : console.seen) {
+        std::string now = s.lineText(19).substr(39);
+        now.erase(now.find_last_not_of(' ') + 1);
+        if (now != last && !now.empty()) out.push_back(now);
+        last = now;
+    }
+    return out;
 }
 
 inline std::string blankLine() { return std::string(80, ' '); }
@@ -74,19 +89,7 @@ struct KitTest : ::testing::Test {
     // the line of the prompt and error as the user saw it when key n was read
     std::string promptLineAt(std::size_t n) const { return console.seen.at(n).lineText(19); }
 
-    // the errors the user saw at column 40 of line 19 while keys were read,
-    // each time it changed
-    std::vector<std::string> errorsSeen() const {
-        std::vector<std::string> out;
-        std::string last;
-        for (const auto& s : console.seen) {
-            std::string now = s.lineText(19).substr(39);
-            now.erase(now.find_last_not_of(' ') + 1);
-            if (now != last && !now.empty()) out.push_back(now);
-            last = now;
-        }
-        return out;
-    }
+    std::vector<std::string> errorsSeen() const { return errorsSeenOn(console); }
 };
 
 } // namespace vaprix::test

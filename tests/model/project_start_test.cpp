@@ -56,7 +56,8 @@ TEST_F(StartUp, LoadsTheThreeCurrentFilesWithDerivedValues) {
     EXPECT_EQ(project.heading.lines[4], "East wall");
 }
 
-TEST_F(StartUp, NamedConstructionAndMissingFiles) {
+TEST_F(StartUp, ABatchRunEndsAtAMissingFile) {
+    settings.BatchMode = true;
     settings.constructionFile = "WALL1.WAL";
     try {
         loadProjectAtStart(settings, messages, project);
@@ -75,6 +76,45 @@ TEST_F(StartUp, NamedConstructionAndMissingFiles) {
         EXPECT_NE(std::string(e.what()).find("VAPRWORK.PRT"), std::string::npos) << e.what();
     }
     EXPECT_EQ(project.construction.fileName, "WALL1.WAL");
+}
+
+TEST_F(StartUp, AnInteractiveStartMakesAMissingFileANewEmptyOne) {
+    for (auto f : {"walls/VAPRWORK.WAL", "climate/vaprwork.boc", "heads/VAPRWORK.PRT"}) fs::remove(f);
+    project.heading.lines[5] = "left from before";
+    std::vector<std::string> started = loadProjectAtStart(settings, messages, project);
+    EXPECT_EQ(started, (std::vector<std::string>{"VAPRWORK.WAL", "VAPRWORK.BOC", "VAPRWORK.PRT"}));
+    const Construction& c = project.construction;
+    EXPECT_EQ(c.fileName, "VAPRWORK.WAL");
+    EXPECT_EQ(c.N, 1);
+    EXPECT_EQ(c.layers[1].DI, NOT_GIVEN);
+    EXPECT_EQ(c.left.name, "Inside");
+    EXPECT_DOUBLE_EQ(c.RT, 1.0 / 23 + 1.0 / 8);
+    EXPECT_EQ(project.boundary.fileName, "VAPRWORK.BOC");
+    EXPECT_EQ(project.boundary.P, 1);
+    EXPECT_EQ(project.boundary.periods[1].D, NOT_GIVEN);
+    EXPECT_EQ(project.heading.lines[5], "");
+    EXPECT_EQ(project.heading.lines[1], "program");
+
+    // one missing file, the others read
+    put("walls/VAPRWORK.WAL", "LA           Brick    0.2000    0.9000        8.0 0.0E+00 -1000 -1000 -1000\r\n");
+    put("heads/VAPRWORK.PRT", "Office\r\n");
+    started = loadProjectAtStart(settings, messages, project);
+    EXPECT_EQ(started, std::vector<std::string>{"VAPRWORK.BOC"});
+    EXPECT_EQ(project.construction.layerNames[1], "Brick");
+}
+
+TEST_F(StartUp, AFileThatIsThereButCannotBeReadStaysFatalAtAnInteractiveStart) {
+    put("walls/BAD.WAL", "LA           Brick    0.2x00    0.9000        8.0 0 -1000 -1000 -1000\r\n");
+    fs::create_directory("walls/DIR.WAL");
+    for (auto [name, code] : {std::pair{"BAD.WAL", 106}, std::pair{"DIR.WAL", 5}}) {
+        settings.constructionFile = name;
+        try {
+            loadProjectAtStart(settings, messages, project);
+            ADD_FAILURE() << name << " was taken";
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.code(), code) << name;
+        }
+    }
 }
 
 } // namespace

@@ -132,7 +132,13 @@ TEST(MainLoop, F10ThenAnotherKeyReturnsToTheMenu) {
 
 TEST(MainLoop, MenuKeysRunTheirActionsAndTheMenuReappears) {
     Started s;
-    for (int key : {1, 2, 3, 4, 5, 8}) s.con.functionKey(key);
+    // F1: the current file, leave at once, keep the name, read report 1
+    s.con.functionKey(1);
+    for (int key : {kKeyEnter, kKeyEsc, kKeyEnter, int(' ')}) s.con.key(key);
+    // F2: the same without a report
+    s.con.functionKey(2);
+    for (int key : {kKeyEnter, kKeyEsc, kKeyEnter}) s.con.key(key);
+    for (int key : {3, 4, 5, 8}) s.con.functionKey(key);
     s.con.key(kKeyEsc);   // a run takes keys typed ahead: Esc ends it after the heading
     s.con.functionKey(7);
     s.con.key(kKeyEsc);
@@ -212,5 +218,42 @@ TEST(StartUp, AMissingProjectFileIsTheFatalFileError) {
     } catch (const IoError& e) {
         EXPECT_EQ(e.code(), 2);
         EXPECT_NE(std::string(e.what()).find("NONE.WAL"), std::string::npos) << e.what();
+    }
+}
+
+TEST(MainLoop, TheTitleScreenNamesTheFileAnEditorSavedUnder) {
+    Started s;
+    s.con.functionKey(2);
+    for (int key : {kKeyEnter, kKeyEsc}) s.con.key(key);
+    s.con.type("CLIMATE2");   // over the offered VAPRWORK
+    s.con.key(kKeyEnter);
+    s.con.functionKey(10);
+    s.con.functionKey(10);
+    runMainLoop(s.program);
+    EXPECT_TRUE(std::filesystem::exists("CLIMATE2.BOC"));
+    EXPECT_EQ(s.program.settings.boundaryFile, "CLIMATE2.BOC");
+    showTitleScreen(s.program);
+    EXPECT_EQ(s.con.text(50, 13, 13), "CLIMATE2.BOC ");
+}
+
+TEST(StartUp, AFirstStartInAFolderWithoutProjectFilesStartsNewOnesAndSaysSo) {
+    test::TempDir dir;
+    putFile("VAPRWORK.PRM", "AD 3\r\nPR 6\r\n");
+    VirtualConsole con;
+    Program program(con, {}, makePrinterPort("printer.out"));
+    startUp(program);
+    EXPECT_EQ(program.project.construction.N, 1);
+    showTitleScreen(program);
+    EXPECT_EQ(con.line(18).substr(0, 74),
+              "Not found, started new and empty: VAPRWORK.WAL, VAPRWORK.BOC, VAPRWORK.PRT");
+    EXPECT_TRUE(program.notes.empty()) << "told once";
+
+    VirtualConsole batchCon;
+    Program batch(batchCon, {"VAPRWORK"}, makePrinterPort("printer.out"));
+    try {
+        startUp(batch);
+        FAIL() << "a batch run started without its construction file";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.code(), 2);
     }
 }

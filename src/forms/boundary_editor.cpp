@@ -1,0 +1,164 @@
+#include "forms/boundary_editor.h"
+
+#include "forms/boundary_cells.h"
+#include "forms/editor_common.h"
+#include "forms/questions.h"
+#include "forms/table_cursor.h"
+#include "model/boundary_file.h"
+#include "model/derive.h"
+#include "reports/input_reports.h"
+
+namespace vaprix {
+
+namespace {
+
+constexpr int kMsgDeletePeriod = 43, kMsgInsertBefore = 44, kMsgInsertAfter = 45;
+constexpr int kMsgNewBoundaryFile = 46;
+
+class BoundaryEditor {
+public:
+    BoundaryEditor(EditorContext& ctx, BoundaryConditions& b) : ctx_(ctx), b_(b) {}
+
+    void run() {
+        Console& console = ctx_.console();
+        console.clearScreen();
+        setEditorLabels(ctx_.softKeys, ctx_.messages(), kMsgInsertPeriodBefore,
+                        kMsgInsertPeriodAfter, kMsgDeletePeriodKey);
+        std::string remembered = b_.fileName;
+        chooseProjectFile(ctx_, grid_, FileKind::Boundary, b_.fileName);
+        console.clearScreen();
+        if (fileExists(ctx_.settings, b_.fileName)) {
+            if (!load(remembered)) return;
+            tableLoop();
+        } else {
+            console.gotoXY(1, kPromptLine);
+            console.write(ctx_.messages()[kMsgNewBoundaryFile]);
+            if (!askYesNo(ctx_.kit)) {
+                b_.fileName = remembered;
+                return;
+            }
+            modified_ = true;
+            newConditions();
+        }
+        saveOnLeaving(ctx_, grid_, FileKind::Boundary, b_.fileName, modified_,
+                      [&](const std::string& name) {
+                          return writeBoundaryConditions(ctx_.settings.D2, name, b_);
+                      });
+    }
+
+private:
+    int period() const { return cursor_.row - 6; }
+    bool onPeriod() const { return period() >= 1 && period() <= b_.P; }
+
+    // The chosen file replaces the conditions in memory, unless the table
+    // could not show it; then the editor ends and nothing changes.
+    bool load(const std::string& remembered) {
+        BoundaryConditions loaded = b_;
+        readBoundaryConditions(ctx_.settings.D2, b_.fileName, loaded);
+        if (loaded.P > kEditorPeriods) {
+            refuseOversizedFile(ctx_, b_.fileName, loaded.P, kEditorPeriods, "periods");
+            b_.fileName = remembered;
+            return false;
+        }
+        b_ = std::move(loaded);
+        recomputeHumidityAfterLoad(b_);
+        return true;
+    }
+
+    void drawTable() {
+        Console& console = ctx_.console();
+        console.clearScreen();
+        writeBoundaryList(ctx_.report, b_);
+    }
+
+    void drawCursor(bool highlighted) {
+        drawBoundaryCell(ctx_.console(), b_, cursor_.column, cursor_.row, highlighted);
+    }
+
+    void tableLoop() {
+        drawTable();
+        drawCursor(true);
+        ctx_.softKeys.showSoftKeys();
+        for (;;) {
+            KeyPair key = readKeyPair(ctx_.console());
+            if (key.character == kKeyEnter) {
+                editBoundaryCell(ctx_.kit, b_, cursor_.column, cursor_.row, true);
+                modified_ = true;
+            } else if (key.character == kKeyEsc) {
+                return;
+            } else if (key.character == 0) {
+                switch (key.extended) {
+                case scan::F1: case scan::Ins: modified_ = true; insertPeriod(false); break;
+                case scan::F1 + 2: modified_ = true; insertPeriod(true); break;
+                case scan::F1 + 4: case scan::Del: modified_ = true; deletePeriod(); break;
+                case scan::F10: return;
+                case scan::Left: case scan::Right: case scan::Up: case scan::Down:
+                case scan::Home: case scan::End:
+                    drawCursor(false);
+                    cursor_ = moveBoundaryCursor(cursor_, key.extended, b_.P);
+                    drawCursor(true);
+                    break;
+                default: break;
+                }
+            }
+        }
+    }
+
+    // True when the user said yes and the period was entered.
+    bool insertPeriod(bool after) {
+        if (b_.P >= kEditorPeriods || !onPeriod()) return false;
+        int p = period();
+        if (!askAboutNumbered(ctx_, after ? kMsgInsertAfter : kMsgInsertBefore, p)) return false;
+        ++b_.P;
+        if (after) {
+            ++p;
+            ++cursor_.row;
+        }
+        for (int i = b_.P; i > p; --i) b_.periods[i] = b_.periods[i - 1];
+        b_.periods[p] = Period{};
+        drawTable();
+        ctx_.softKeys.showSoftKeys();
+        askPeriod(ctx_.kit, b_, p);
+        drawCursor(true);
+        return true;
+    }
+
+    void deletePeriod() {
+        if (b_.P <= 1 || !onPeriod()) return;
+        int p = period();
+        if (!askAboutNumbered(ctx_, kMsgDeletePeriod, p)) return;
+        for (int i = p; i < b_.P; ++i) b_.periods[i] = b_.periods[i + 1];
+        b_.periods[b_.P] = Period{};
+        if (p == b_.P) --cursor_.row;
+        --b_.P;
+        drawTable();
+        drawCursor(true);
+        ctx_.softKeys.showSoftKeys();
+    }
+
+    void newConditions() {
+        newBoundaryConditions(b_);
+        drawTable();
+        for (int row = 2; row <= 4; ++row) editBoundaryCell(ctx_.kit, b_, 1, row, false);
+        cursor_ = {1, kBoundaryFirstPeriodRow};
+        askPeriod(ctx_.kit, b_, 1);
+        drawCursor(true);
+        while (insertPeriod(true)) {
+        }
+        drawCursor(false);
+    }
+
+    EditorContext& ctx_;
+    BoundaryConditions& b_;
+    FileGrid grid_;
+    TableCursor cursor_{1, 2};
+    bool modified_ = false;
+};
+
+} // namespace
+
+void editBoundaryConditions(EditorContext& ctx, BoundaryConditions& boundary) {
+    BoundaryEditor(ctx, boundary).run();
+}
+
+} // namespace vaprix

@@ -1,0 +1,192 @@
+#include "forms/construction_editor.h"
+
+#include "forms/construction_cells.h"
+#include "forms/editor_common.h"
+#include "forms/questions.h"
+#include "forms/table_cursor.h"
+#include "model/construction_file.h"
+#include "model/derive.h"
+#include "reports/input_reports.h"
+
+namespace vaprix {
+
+namespace {
+
+constexpr int kMsgDeleteLayer = 26, kMsgInsertBefore = 27, kMsgInsertAfter = 28;
+constexpr int kMsgNewConstructionFile = 31;
+
+class ConstructionEditor {
+public:
+    ConstructionEditor(EditorContext& ctx, Construction& c) : ctx_(ctx), c_(c), table_{ctx, c} {}
+
+    void run() {
+        Console& console = ctx_.console();
+        console.clearScreen();
+        // set now, so that the bar the pick list draws again is this editor's
+        setEditorLabels(ctx_.softKeys, ctx_.messages(), kMsgInsertLayerBefore, kMsgInsertLayerAfter,
+                        kMsgDeleteLayerKey);
+        std::string remembered = c_.fileName;
+        chooseProjectFile(ctx_, grid_, FileKind::Construction, c_.fileName);
+        if (fileExists(ctx_.settings, c_.fileName)) {
+            if (!load(remembered)) return;
+            tableLoop();
+        } else {
+            console.gotoXY(1, kPromptLine);
+            console.write(ctx_.messages()[kMsgNewConstructionFile]);
+            if (!askYesNo(ctx_.kit)) {
+                c_.fileName = remembered;
+                return;
+            }
+            modified_ = true;
+            newConstructionDialogue();
+        }
+        leave();
+    }
+
+private:
+    int layer() const { return cursor_.row - 5; }
+
+    bool load(const std::string& remembered) {
+        Construction loaded = c_;
+        readConstruction(ctx_.settings.D4, c_.fileName, loaded);
+        if (loaded.N > kEditorLayers) {
+            refuseOversizedFile(ctx_, c_.fileName, loaded.N, kEditorLayers, "layers");
+            c_.fileName = remembered;
+            return false;
+        }
+        c_ = std::move(loaded);
+        recomputeAfterLoad(c_);
+        return true;
+    }
+
+    void drawTable() {
+        ctx_.console().clearScreen();
+        writeConstructionList(ctx_.report, c_);
+        showTransmittance(table_);
+    }
+
+    void drawCursor(bool highlighted) { drawConstructionCell(table_, cursor_.column, cursor_.row, highlighted); }
+
+    void tableLoop() {
+        drawTable();
+        drawCursor(true);
+        ctx_.softKeys.showSoftKeys();
+        for (;;) {
+            KeyPair key = readKeyPair(ctx_.console());
+            if (key.character == kKeyEnter) {
+                editConstructionCell(table_, cursor_.column, cursor_.row, true, true);
+                modified_ = true;
+            } else if (key.character == kKeyEsc) {
+                return;
+            } else if (key.character == 0) {
+                switch (key.extended) {
+                case scan::F1: case scan::Ins: modified_ = true; insertLayer(false); break;
+                case scan::F1 + 2: modified_ = true; insertLayer(true); break;
+                case scan::F1 + 4: case scan::Del: modified_ = true; deleteLayer(); break;
+                case scan::F10: return;
+                case scan::Left: case scan::Right: case scan::Up: case scan::Down:
+                case scan::Home: case scan::End:
+                    drawCursor(false);
+                    cursor_ = moveConstructionCursor(cursor_, key.extended, c_.N);
+                    drawCursor(true);
+                    break;
+                default: break;
+                }
+            }
+        }
+    }
+
+    // True when the user said yes and the layer was entered.
+    bool insertLayer(bool after) {
+        if (c_.N >= kEditorLayers || !table_.isLayerRow(cursor_.row)) return false;
+        int L = layer();
+        if (!askAboutNumbered(ctx_, after ? kMsgInsertAfter : kMsgInsertBefore, L)) return false;
+        ++c_.N;
+        ++c_.interfaceCount;
+        if (after) {
+            ++L;
+            ++cursor_.row;
+        }
+        for (int i = c_.N; i > L; --i) {
+            c_.layerNames[i] = c_.layerNames[i - 1];
+            c_.layers[i] = c_.layers[i - 1];
+        }
+        c_.layerNames[L].clear();
+        c_.layers[L] = Layer{};
+        drawTable();
+        ctx_.softKeys.showSoftKeys();
+        editConstructionCell(table_, 1, cursor_.row, false, false);
+        askMissingLayerValues(table_, cursor_.row);
+        drawCursor(true);
+        return true;
+    }
+
+    void deleteLayer() {
+        if (c_.N <= 1 || !table_.isLayerRow(cursor_.row)) return;
+        int L = layer();
+        if (!askAboutNumbered(ctx_, kMsgDeleteLayer, L)) return;
+        for (int i = L; i < c_.N; ++i) {
+            c_.layerNames[i] = c_.layerNames[i + 1];
+            c_.layers[i] = c_.layers[i + 1];
+        }
+        c_.layerNames[c_.N].clear();
+        c_.layers[c_.N] = Layer{};
+        if (L == c_.N) --cursor_.row;
+        --c_.N;
+        --c_.interfaceCount;
+        drawTable();
+        recomputeTotals(c_);
+        showTransmittance(table_);
+        drawCursor(true);
+        ctx_.softKeys.showSoftKeys();
+    }
+
+    // name, alpha, Rs only when alpha is missing, mu*d; all prefilled
+    void askSurface(int row) {
+        editConstructionCell(table_, 1, row, true, false);
+        editConstructionCell(table_, 2, row, true, false);
+        if (table_.surface(row).alpha == NOT_GIVEN) editConstructionCell(table_, 3, row, true, false);
+        editConstructionCell(table_, 4, row, true, false);
+    }
+
+    void newConstructionDialogue() {
+        newConstruction(c_, ctx_.messages());
+        ctx_.console().clearScreen();
+        writeConstructionList(ctx_.report, c_);
+        editConstructionCell(table_, 1, 2, false, false);
+        askSurface(kLeftSurfaceRow);
+        editConstructionCell(table_, 1, kFirstLayerRow, false, false);
+        askMissingLayerValues(table_, kFirstLayerRow);
+        cursor_ = {1, kFirstLayerRow};
+        while (insertLayer(true)) {
+        }
+        drawCursor(false);
+        askSurface(table_.rightSurfaceRow());
+    }
+
+    void leave() {
+        saveOnLeaving(ctx_, grid_, FileKind::Construction, c_.fileName, modified_,
+                      [&](const std::string& name) { return writeConstruction(ctx_.settings.D4, name, c_); });
+        if (modified_) {
+            recomputeAfterLoad(c_);
+            recomputeTotals(c_);
+        }
+        ctx_.console().clearScreen();
+        writeConstructionReport(ctx_.report, c_, kScreenDevice);
+    }
+
+    EditorContext& ctx_;
+    Construction& c_;
+    ConstructionTable table_;
+    FileGrid grid_;
+    TableCursor cursor_{1, 2};
+    bool modified_ = false;
+};
+
+} // namespace
+
+void editConstruction(EditorContext& ctx, Construction& construction) {
+    ConstructionEditor(ctx, construction).run();
+}
+
+} // namespace vaprix

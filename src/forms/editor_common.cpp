@@ -1,0 +1,66 @@
+#include "forms/editor_common.h"
+
+#include "forms/questions.h"
+#include "forms/save_message.h"
+#include "ui/screen_helpers.h"
+
+namespace vaprix {
+
+namespace {
+
+constexpr int kTableLastLine = 18;
+constexpr int kMsgNoFunction = 152;
+
+} // namespace
+
+void setEditorLabels(SoftKeyBar& softKeys, const MessageTable& messages, int f1, int f3, int f5) {
+    for (int key = 2; key <= 9; ++key) softKeys.setLabel(key, messages[kMsgNoFunction]);
+    softKeys.setLabel(1, messages[f1]);
+    softKeys.setLabel(3, messages[f3]);
+    softKeys.setLabel(5, messages[f5]);
+}
+
+void refuseOversizedFile(EditorContext& ctx, const std::string& name, int count, int limit,
+                         const char* what) {
+    Console& console = ctx.console();
+    clearLines(console, kPromptLine, kInputLastLine);
+    console.gotoXY(1, kPromptLine);
+    console.write(name.substr(0, 40) + ": " + std::to_string(count) + " " + what + ", the editor takes " +
+                  std::to_string(limit));
+    waitForKey(console);
+    clearLines(console, kPromptLine, kPromptLine);
+}
+
+void chooseProjectFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::string& name) {
+    pickFile(ctx.kit, ctx.settings, grid, kind, name);
+    if (name.empty() || name.front() != '*') return;
+    name.clear();
+    clearLines(ctx.console(), kPromptLine, kPromptLine);
+    bool changed = false;
+    askFileName(ctx.kit, ctx.settings, name, changed, kind);
+}
+
+bool askAboutNumbered(EditorContext& ctx, int message, int number) {
+    std::string question = ctx.messages()[message];
+    trimRight(question);
+    Console& console = ctx.console();
+    console.gotoXY(1, kPromptLine);
+    console.write(question + rightAligned(number, 3));
+    return askYesNo(ctx.kit);
+}
+
+bool saveOnLeaving(EditorContext& ctx, const FileGrid& grid, FileKind kind, std::string& name,
+                   bool modified, const std::function<SaveResult(const std::string&)>& save) {
+    Console& console = ctx.console();
+    clearLines(console, 1, kTableLastLine);
+    showFileGrid(console, grid);
+    bool changed = false;
+    askFileName(ctx.kit, ctx.settings, name, changed, kind);
+    if (!modified && !changed) return true;
+    if (showSaveResult(console, ctx.messages(), save(name))) return true;
+    // The next screen would clear the message at once.
+    waitForKey(console);
+    return false;
+}
+
+} // namespace vaprix

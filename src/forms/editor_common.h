@@ -1,0 +1,42 @@
+#pragma once
+// What the construction and boundary-conditions editors share: their
+// soft-key labels, choosing the file to open (the grid, or a new name after
+// the new-file entry), the yes/no questions about one numbered layer or
+// period, and confirming the name to save under when the editor is left.
+#include "forms/editor_context.h"
+#include "forms/file_choice.h"
+#include "model/file_fields.h"
+
+#include <functional>
+#include <string>
+
+namespace vaprix {
+
+// F1, F3 and F5 from the three messages; F2, F4 and F6-F9 message 152 (no
+// function here); F10 keeps the label it has in the main menu.
+void setEditorLabels(SoftKeyBar& softKeys, const MessageTable& messages, int f1, int f3, int f5);
+
+// The file the user chooses in the grid of its kind; after the new-file
+// entry, the name the user gives (line 19 cleared first). The grid stays
+// filled for the name question on leaving.
+void chooseProjectFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::string& name);
+
+// A file whose rows the table has no room for (more than 12 layers or
+// periods) is not taken into the editor: line 19 says so until a key is
+// pressed.
+void refuseOversizedFile(EditorContext& ctx, const std::string& name, int count, int limit,
+                         const char* what);
+
+// Message n (trailing blanks removed) and the number in three columns at
+// column 1 of line 19, then the yes/no question.
+bool askAboutNumbered(EditorContext& ctx, int message, int number);
+
+// Leaving an editor: lines 1-18 show the grid again, the user confirms the
+// name (prefilled with the current one), and the data is saved when it was
+// modified or the name changed. A failed save shows message 29 or 30 on
+// line 19 until a key is pressed; the data in memory stays as it is. True
+// when nothing failed.
+bool saveOnLeaving(EditorContext& ctx, const FileGrid& grid, FileKind kind, std::string& name,
+                   bool modified, const std::function<SaveResult(const std::string&)>& save);
+
+} // namespace vaprix
