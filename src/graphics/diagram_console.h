@@ -37,6 +37,7 @@ public:
     void setWindow(int firstLine, int lastLine) override { text_.setWindow(firstLine, lastLine); }
     void delay(int milliseconds) override { text_.delay(milliseconds); }
     void flush() override { text_.flush(); }
+    bool answerable() const override { return text_.answerable(); }
 
     bool keyPressed() override;
     int readKey() override;

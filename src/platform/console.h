@@ -56,6 +56,11 @@ public:
     virtual void delay(int milliseconds) = 0;
     // Output is complete on the device (the terminal is refreshed).
     virtual void flush() {}
+
+    // True when the user sees this console and can answer it from a terminal
+    // (answerableFromTerminal). A console nobody can answer returns from key
+    // waits at once, so nothing may wait on it for the user to act.
+    virtual bool answerable() const { return true; }
 };
 
 } // namespace vaprix

@@ -227,6 +227,19 @@ void SafeFileWriter::commit() {
     committed_ = true;
 }
 
+void makeDirectory(const std::string& pathText) {
+    const std::string path = resolvePath(pathText);
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) {
+        if (!S_ISDIR(st.st_mode)) throw IoError(5, path, "not a directory");
+        return;
+    }
+    if (::mkdir(path.c_str(), 0777) == 0 || errno == EEXIST) return;
+    const int err = errno;
+    throw IoError(err == ENOENT || err == ENOTDIR ? 3 : err == ENOSPC || err == EDQUOT ? 101 : 5, path,
+                  std::strerror(err));
+}
+
 std::vector<std::string> listFiles(const std::string& directory, const std::string& ext) {
     std::string wanted = ext;
     if (wanted.rfind("*.", 0) == 0) wanted.erase(0, 2);

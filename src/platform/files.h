@@ -45,6 +45,10 @@ private:
     bool committed_ = false;
 };
 
+// Makes the directory when it does not exist yet; its parent must exist.
+// Throws IoError (3 path not found, 5 access denied, also for a file of that name).
+void makeDirectory(const std::string& path);
+
 // Names (without directory) of the ordinary files in a directory whose
 // extension matches ext ("WAL") without regard to case, sorted.
 // A directory that does not exist gives an empty list.

@@ -17,11 +17,21 @@ constexpr int kEscapeDelayMs = 50;
 // Once input has ended, a wait that no key can satisfy would wait for ever;
 // after this many keys without any output in between the program stops.
 constexpr int kIdleKeyLimit = 1000;
+// Collected output beyond this goes out at once, so memory stays small.
+constexpr std::size_t kOutBufferBytes = 256 * 1024;
+
+int outputFd(std::FILE* out) { return out ? ::fileno(out) : -1; }
 } // namespace
 
-StreamConsole::StreamConsole(std::FILE* out, int inputFd) : out_(out), inputFd_(inputFd) {
-    if (inputFd_ < 0) {
-        inputEnded_ = true;
+StreamConsole::StreamConsole(std::FILE* out, int inputFd)
+    : StreamConsole(out, inputFd, answerableFromTerminal(inputFd, outputFd(out))) {}
+
+StreamConsole::StreamConsole(std::FILE* out, int inputFd, bool answerable)
+    : out_(out), inputFd_(inputFd), answerable_(answerable && inputFd >= 0) {
+    // The console collects its lines itself; each piece then goes out in one write.
+    if (out_) std::setvbuf(out_, nullptr, _IONBF, 0);
+    if (!answerable_) {
+        inputEnded_ = true;   // nobody sees a question, so none waits for an answer
         return;
     }
     if (::isatty(inputFd_)) {
@@ -34,28 +44,33 @@ StreamConsole::StreamConsole(std::FILE* out, int inputFd) : out_(out), inputFd_(
             mode.c_cc[VTIME] = 0;
             ::tcsetattr(inputFd_, TCSANOW, &mode);
         }
-    } else {
-        inputEnded_ = true;   // keys are read from a terminal only
     }
 }
 
 StreamConsole::~StreamConsole() {
     try {
         sendPending();
+        writeOut();
     } catch (const IoError&) {
         // nothing more can be reported on a failed output at the very end
     }
-    std::fflush(out_);
+}
+
+void StreamConsole::writeOut() {
+    if (outBuffer_.empty()) return;
+    std::string bytes;
+    bytes.swap(outBuffer_);   // a failed write is not tried again at the end
+    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() || std::fflush(out_) != 0)
+        throw IoError(101, "standard output");
 }
 
 void StreamConsole::putLine(const std::string& text) {
     std::string line = text;
     auto last = line.find_last_not_of(' ');
     line.erase(last == std::string::npos ? 0 : last + 1);
-    std::string bytes = cp437ToUtf8(line);
-    bytes.push_back('\n');
-    if (std::fwrite(bytes.data(), 1, bytes.size(), out_) != bytes.size() || std::fflush(out_) != 0)
-        throw IoError(101, "standard output");
+    outBuffer_ += cp437ToUtf8(line);
+    outBuffer_.push_back('\n');
+    if (outBuffer_.size() >= kOutBufferBytes) writeOut();
 }
 
 void StreamConsole::sendPending(int throughLine) {
@@ -143,7 +158,7 @@ void StreamConsole::write(std::string_view text) {
 
 void StreamConsole::flush() {
     sendPending();
-    if (std::fflush(out_) != 0) throw IoError(101, "standard output");
+    writeOut();
 }
 
 bool StreamConsole::readTerminalKey() {
@@ -192,7 +207,10 @@ bool StreamConsole::keyPressed() {
 }
 
 int StreamConsole::readKey() {
-    flush();
+    // A key wait ends the screen's page; only a wait that someone answers
+    // needs it written out first.
+    sendPending();
+    if (answerable_) writeOut();
     while (keys_.empty() && !inputEnded_) {
         if (!readTerminalKey()) break;
     }
@@ -203,7 +221,8 @@ int StreamConsole::readKey() {
 }
 
 void StreamConsole::delay(int milliseconds) {
-    flush();
+    sendPending();
+    if (answerable_) writeOut();
     if (milliseconds <= 0) return;
     timespec ts{milliseconds / 1000, static_cast<long>(milliseconds % 1000) * 1000000L};
     while (::nanosleep(&ts, &ts) != 0 && errno == EINTR) {}

@@ -5,8 +5,12 @@
 // screen: lines are held until a key wait, a scroll or a cleared screen sends
 // them, so a screen drawn in any order comes out whole; writing again on a
 // line already sent starts a new page of lines below it.
-// Key waits read the terminal when standard input is one; otherwise, and
-// once input has ended, they return at once.
+// Key waits read the terminal only when the console is answerable (standard
+// input and output both a terminal); otherwise, and once input has ended,
+// they return at once. The lines are collected and written in large pieces:
+// before a key wait that someone can answer, at the end and on an error
+// (flush()), so a long run costs a handful of writes, not one per line.
+#include "platform/answerable.h"
 #include "platform/console.h"
 #include "platform/terminal_restorer.h"
 
@@ -20,8 +24,10 @@ namespace vaprix {
 
 class StreamConsole : public Console {
 public:
-    // inputFd < 0: no keyboard at all.
+    // inputFd < 0: no keyboard at all. answerable: whether key waits read the
+    // keyboard; by default when input and out are both a terminal.
     explicit StreamConsole(std::FILE* out = stdout, int inputFd = 0);
+    StreamConsole(std::FILE* out, int inputFd, bool answerable);
     ~StreamConsole() override;
     StreamConsole(const StreamConsole&) = delete;
     StreamConsole& operator=(const StreamConsole&) = delete;
@@ -39,17 +45,21 @@ public:
     int readKey() override;
     void delay(int milliseconds) override;
     void flush() override;
+    bool answerable() const override { return answerable_; }
 
 private:
     void touch(int line);                 // about to write on line
     void sendPending(int throughLine = 0);  // 0: through the last line with text
     void newLine();
     void putLine(const std::string& text);
+    void writeOut();   // the collected bytes to out_
     bool readTerminalKey();
     int keyAfterEnd();
 
     std::FILE* out_;
     int inputFd_;
+    bool answerable_;
+    std::string outBuffer_;   // UTF-8 lines not yet written
     std::unique_ptr<TerminalRestorer> restorer_;   // only when input is a terminal
     bool inputEnded_ = false;
     std::deque<int> keys_;

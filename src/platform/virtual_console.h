@@ -28,6 +28,7 @@ public:
     bool keyPressed() override { return !keys_.empty(); }
     int readKey() override;
     void delay(int milliseconds) override { delayed_ += milliseconds; }
+    bool answerable() const override { return answerable_; }
 
     // Scripting: characters as typed; extended keys as 0 + scan code.
     void type(std::string_view text);
@@ -35,6 +36,8 @@ public:
     void extended(int scanCode) { keys_.push_back(0); keys_.push_back(scanCode); }
     void functionKey(int n) { extended(scan::F1 + n - 1); }
     size_t keysLeft() const { return keys_.size(); }
+    // As a batch run with its output in a file: nobody can answer.
+    void setAnswerable(bool answerable) { answerable_ = answerable; }
 
     const ScreenBuffer& screen() const { return screen_; }
     std::string line(int n) const { return screen_.lineText(n); }
@@ -50,6 +53,7 @@ private:
     std::deque<int> keys_;
     std::string written_;
     long delayed_ = 0;
+    bool answerable_ = true;
 };
 
 } // namespace vaprix

@@ -66,6 +66,13 @@ bool RunDriver::wanted(int report) const {
     return r.screen[report] || r.printer[report];
 }
 
+// Pass 1 feeds the summary, the profile and moisture tables, the profile
+// diagram, the history of the bars and the recorded results.
+bool RunDriver::firstPassWanted() const {
+    return wanted(kSummaryReport) || wanted(kProfileReport) || wanted(kProfileDiagram) ||
+           wanted(kMoistureReport) || wanted(kHistoryDiagram) || context_.recorder != nullptr;
+}
+
 RunView RunDriver::view() const {
     return {context_.project, state_, runStepCount(context_.project.boundary), historySteps_,
             pressureAxisMax_};
@@ -128,9 +135,7 @@ RunResult RunDriver::runReports() {
         }
     state_.history.netCond[0] = totalDays;
 
-    if (wanted(kSummaryReport) || wanted(kProfileReport) || wanted(kProfileDiagram) ||
-        wanted(kMoistureReport) || wanted(kHistoryDiagram))
-        runSimulation(1);
+    if (firstPassWanted()) runSimulation(1);
     if (channel.escapePressed()) return stopped;
     if (wanted(kTimeDiagram)) runSimulation(2);
     if (channel.escapePressed()) return stopped;
@@ -164,11 +169,13 @@ void RunDriver::runSimulation(int mode) {
     const bool plainRun = settings.RunKind == kPlainRun;
     const long long interval = std::max(settings.OutputInterval, 1);
     const RunTableData tables{construction, b, state_};
+    RunRecorder* recorder = mode == 1 ? context_.recorder : nullptr;
 
     initRunState(state_, construction);
     double elapsed = 0;
     if (mode == 2) context_.diagrams.startHistoryDiagram(view());
     if (mode == 4) context_.diagrams.printStripLine(view(), 0, 0, 0, 0);
+    if (recorder) recorder->startRecording(view());
 
     // The step number is wide enough for the longest run the editor allows,
     // so the every-N-th-step rule holds to its end.
@@ -188,6 +195,7 @@ void RunDriver::runSimulation(int mode) {
                 stepProfile(state_);
                 if (periodic && wanted(kProfileReport)) writeProfileTable(out, tables, y, p, s);
                 if (periodic && wanted(kProfileDiagram)) context_.diagrams.drawProfileDiagram(view(), y, p, s);
+                if (periodic && recorder) recorder->recordProfile(view(), y, p, s);
                 if (mode == 3) context_.diagrams.drawProfilePanel(view(), y, p, s);
 
                 stepBooking(state_, plainRun);
@@ -196,6 +204,7 @@ void RunDriver::runSimulation(int mode) {
                     recordHistory(state_, k);
                     historySteps_ = k;
                 }
+                if (recorder) recorder->recordStep(view(), y, p, s);
                 if (mode == 2) context_.diagrams.drawHistoryStep(view(), elapsed - stepDays, elapsed);
                 if (mode == 4) context_.diagrams.printStripLine(view(), y, p, s, elapsed);
 
@@ -203,6 +212,7 @@ void RunDriver::runSimulation(int mode) {
             }
         }
     }
+    if (recorder) recorder->finishRecording(view());
     if (mode == 1 && wanted(kSummaryReport)) writeSummaryTable(out, tables);
     if (mode == 2) context_.diagrams.finishHistoryDiagram(view());
 }

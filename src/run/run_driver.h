@@ -3,6 +3,7 @@
 // four passes over all years, periods and steps, each feeding its own outputs,
 // with Esc looked at between the stages.
 #include "run/run_diagrams.h"
+#include "run/run_recorder.h"
 #include "engine/time_step.h"
 #include "model/project.h"
 #include "platform/printer_port.h"
@@ -36,6 +37,7 @@ struct RunContext {
     Project& project;            // F7 clears and restores the layers' CP and WA
     PrinterPort& printerDevice;  // the printer's form-feed stream
     RunDiagrams& diagrams;
+    RunRecorder* recorder = nullptr;   // results besides the reports; pass 1 runs for it
 };
 
 class RunDriver {
@@ -58,6 +60,7 @@ public:
 
 private:
     bool wanted(int report) const;   // screen or printer flag
+    bool firstPassWanted() const;
     RunView view() const;
     void closingFormFeed();
 

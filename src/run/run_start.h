@@ -19,6 +19,7 @@ struct RunInputs {
     Project& project;
     PrinterPort& printer;
     RunDiagrams& diagrams;
+    RunRecorder* recorder = nullptr;   // the results of every step, besides the reports
 };
 
 // One complete run as the settings' RunKind says.

@@ -1,14 +1,14 @@
 #include "shell/console_choice.h"
+#include "platform/answerable.h"
 #include "platform/stream_console.h"
 #include "platform/terminal_console.h"
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace vaprix {
 
 std::unique_ptr<Console> makeConsole(bool interactive) {
-    if (interactive && ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
+    if (interactive && answerableFromTerminal()) {
         try {
             return std::make_unique<TerminalConsole>();
         } catch (const TerminalTooSmall&) {

@@ -2,6 +2,7 @@
 #include "shell/editor_actions.h"
 #include "shell/program.h"
 #include "shell/run_action.h"
+#include "shell/usage.h"
 #include "ui/screen_helpers.h"
 
 #include <array>
@@ -73,7 +74,7 @@ void showTitleScreen(Program& program) {
     con.normalColours();
     con.clearScreen();
     writeAt(con, kTitleColumn, 2, "          VAPRIX");
-    writeAt(con, kTitleColumn, 3, "        version 3.0");
+    writeAt(con, kTitleColumn, 3, std::string("        version ") + kVersion);
     for (int i = 0; i < 4; ++i) writeAt(con, kTitleColumn, 4 + i, kMakerLines[i]);
     writeAt(con, kTitleColumn, 9, m[112]);
     writeAt(con, kTitleColumn, 10, program.userLine);

@@ -1,6 +1,7 @@
 #include "shell/run_action.h"
 
 #include "reports/report_context.h"
+#include "run/csv_results.h"
 #include "run/run_start.h"
 #include "shell/program.h"
 #include "ui/screen_helpers.h"
@@ -16,10 +17,10 @@ namespace {
 constexpr int kRefusalLine = 18, kRefusalPromptLine = 19;
 constexpr std::string_view kReturnPrompt = "Press any key to return to the menu.";
 
-RunResult performRun(Program& program) {
+RunResult performRun(Program& program, RunRecorder* recorder = nullptr) {
     NoDiagrams diagrams;   // the diagrams of reports 5, 6, 8, 9 and 10 hook in here
     return performRun(RunInputs{program.reportChannel, program.messages, program.settings,
-                                program.project, *program.printerPort, diagrams});
+                                program.project, *program.printerPort, diagrams, recorder});
 }
 
 } // namespace
@@ -49,7 +50,12 @@ void runFromMenu(Program& program, int runKind) {
 }
 
 int runBatch(Program& program) {
-    const RunResult result = performRun(program);
+    // --csv: the files are made before the run, so that a directory that
+    // cannot take them ends the program before anything is computed.
+    std::unique_ptr<CsvResults> csv;
+    if (!program.settings.csvDirectory.empty())
+        csv = std::make_unique<CsvResults>(program.settings.csvDirectory);
+    const RunResult result = performRun(program, csv.get());
     switch (result.end) {
     case RunEnd::Refused:
         std::fprintf(stderr, "VAPRIX: run refused: %s\n", result.text.c_str());

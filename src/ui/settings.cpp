@@ -1,4 +1,5 @@
 #include "ui/settings.h"
+#include "ui/command_options.h"
 #include "platform/files.h"
 #include "platform/io_error.h"
 
@@ -109,7 +110,10 @@ std::vector<std::string> readSettings(Settings& s, const std::string& fileName) 
     return notes;
 }
 
-void applyCommandLine(Settings& s, const std::vector<std::string>& args) {
+void applyCommandLine(Settings& s, const std::vector<std::string>& commandLine) {
+    const CommandOptions options = readCommandOptions(commandLine);
+    const std::vector<std::string>& args = options.arguments;
+    s.csvDirectory = options.csvDirectory;
     auto arg = [&](size_t i) -> const std::string* { return i <= args.size() ? &args[i - 1] : nullptr; };
     auto fileName = [](const std::string& base, const char* ext) {
         return (base + ext).substr(0, kDirectoryLength);
@@ -124,7 +128,7 @@ void applyCommandLine(Settings& s, const std::vector<std::string>& args) {
     s.OutputInterval = (arg(6) && parseWholeNumber(*arg(6), v) && v >= 1) ? v : 12;
     s.RunKind = (arg(7) && parseWholeNumber(*arg(7), v) && v >= 1) ? 1 : 0;
     flagsFromMasks(s);
-    s.BatchMode = !args.empty();
+    s.BatchMode = !commandLine.empty();
 }
 
 } // namespace vaprix

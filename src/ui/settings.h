@@ -29,6 +29,7 @@ struct Settings {
     std::string constructionFile = "VAPRWORK.WAL";
     std::string boundaryFile = "VAPRWORK.BOC";
     std::string headingFile = "VAPRWORK.PRT";
+    std::string csvDirectory;   // --csv: the batch run's results go there as well
     ReportSelection reports;
 };
 
@@ -44,9 +45,10 @@ inline constexpr std::size_t kDirectoryLength = 66;
 // as one short note (at most 80 characters) for the user.
 std::vector<std::string> readSettings(Settings& s, const std::string& fileName = kParameterFileName);
 
-// The up to seven command-line arguments (without the program name): file
-// names, SI, PI, OutputInterval, RunKind; then the report selection is
-// unpacked and BatchMode set when there is at least one argument.
+// The command line without the program name: the options (--csv DIR), then
+// the up to seven positional arguments: file names, SI, PI, OutputInterval,
+// RunKind; then the report selection is unpacked and BatchMode set when there
+// is at least one argument, an option included.
 void applyCommandLine(Settings& s, const std::vector<std::string>& args);
 
 // A whole number as the program reads one: optional sign and digits, within

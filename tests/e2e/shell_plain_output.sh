@@ -32,15 +32,13 @@ if [ -w /dev/full ]; then
         { echo "FAIL: no run-time error report"; cat errors.txt; exit 1; }
 fi
 
-# keys from the terminal while the screen goes to a file
-command -v tmux >/dev/null 2>&1 || { echo "ok (tmux absent: keyboard part skipped)"; exit 0; }
+# started in a terminal with the screen going to a file: nobody sees the
+# menu, so the program does not read the terminal and comes to an end by itself
+command -v tmux >/dev/null 2>&1 || { echo "ok (tmux absent: terminal part skipped)"; exit 0; }
 SOURCE_DIR=$3
 source "$SOURCE_DIR/tests/e2e/tmux_support.bash"
 start_pane 25 "'$VAPRIX' > screen.txt; echo EXIT=\$?"
-sleep 1
-keys F10
-keys F10
-wait_for "EXIT=0" || fail "F10 F10 with output redirected does not end with status 0"
+wait_for "EXIT=0" 20 || fail "with output redirected the menu does not end by itself with status 0"
 grep -q "version 3.0" "$WORK/screen.txt" || fail "no title screen in the redirected output"
 no_escapes "$WORK/screen.txt" || { cat -v "$WORK/screen.txt"; fail "control sequences in the redirected output"; }
 echo "ok"

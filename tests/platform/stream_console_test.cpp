@@ -1,8 +1,14 @@
+#include "platform/answerable.h"
 #include "platform/io_error.h"
 #include "platform/stream_console.h"
 
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
 #include <unistd.h>
 
 using namespace vaprix;
@@ -24,7 +30,148 @@ struct Output {
     }
 };
 
+// A pseudo-terminal: what the program sees as its terminal (the follower)
+// and the side a user types on and reads from (the leader).
+struct Pty {
+    int leader = -1, follower = -1;
+    Pty() {
+        leader = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (leader < 0 || ::grantpt(leader) != 0 || ::unlockpt(leader) != 0) return;
+        const char* name = ::ptsname(leader);
+        if (name) follower = ::open(name, O_RDWR | O_NOCTTY);
+    }
+    ~Pty() {
+        if (follower >= 0) ::close(follower);
+        if (leader >= 0) ::close(leader);
+    }
+    bool ok() const { return follower >= 0; }
+    void type(const char* text) const { ASSERT_GT(::write(leader, text, std::strlen(text)), 0); }
+    // what reached the terminal's screen so far
+    std::string screen() const {
+        std::string s;
+        char buf[4096];
+        pollfd in{leader, POLLIN, 0};
+        while (::poll(&in, 1, 100) > 0) {
+            ssize_t n = ::read(leader, buf, sizeof buf);
+            if (n <= 0) break;
+            s.append(buf, static_cast<size_t>(n));
+        }
+        return s;
+    }
+};
+
+// A FILE that counts the write calls that reach it: no buffering of its own,
+// so every fflush that has bytes is one call, as a write system call would be.
+struct CountingFile {
+    long writes = 0;
+    std::string bytes;
+    std::FILE* file = nullptr;
+    CountingFile() {
+        cookie_io_functions_t io{};
+        io.write = [](void* self, const char* data, size_t size) -> ssize_t {
+            auto* me = static_cast<CountingFile*>(self);
+            ++me->writes;
+            me->bytes.append(data, size);
+            return static_cast<ssize_t>(size);
+        };
+        file = ::fopencookie(this, "w", io);
+        std::setvbuf(file, nullptr, _IONBF, 0);
+    }
+    ~CountingFile() { std::fclose(file); }
+};
+
 } // namespace
+
+TEST(Answerable, OnlyWhenInputAndOutputAreBothATerminal) {
+    Pty pty;
+    if (!pty.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    Output file;
+    const int fileFd = ::fileno(file.file);
+    struct Case { int in, out; bool answerable; const char* what; };
+    const Case cases[] = {
+        {pty.follower, pty.follower, true, "typed and seen on the terminal"},
+        {pty.follower, fileFd, false, "typed on the terminal, output into a file"},
+        {fileFd, pty.follower, false, "input from a file"},
+        {-1, pty.follower, false, "no input at all"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(answerableFromTerminal(c.in, c.out), c.answerable) << c.what;
+}
+
+TEST(StreamConsole, OutputIntoAFileNeverWaitsForTheTerminalNorTouchesIt) {
+    Pty pty;
+    if (!pty.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    termios before{};
+    ASSERT_EQ(::tcgetattr(pty.follower, &before), 0);
+    Output out;
+    {
+        StreamConsole con(out.file, pty.follower);
+        EXPECT_FALSE(con.answerable());
+        termios during{};
+        ASSERT_EQ(::tcgetattr(pty.follower, &during), 0);
+        EXPECT_EQ(during.c_lflag, before.c_lflag) << "the terminal was put into single-key mode";
+        pty.type("x");
+        con.writeLine("a report line");
+        // the key typed on the terminal is not taken: the wait returns at once
+        EXPECT_FALSE(con.keyPressed());
+        EXPECT_EQ(con.readKey(), kKeyEsc);
+    }
+    EXPECT_EQ(out.text(), "a report line\n");
+}
+
+TEST(StreamConsole, AnswerableWaitsShowTheScreenFirstThenReadTheKey) {
+    Pty pty;
+    if (!pty.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    std::FILE* screen = ::fdopen(::dup(pty.follower), "w");
+    ASSERT_NE(screen, nullptr);
+    {
+        StreamConsole con(screen, pty.follower);
+        EXPECT_TRUE(con.answerable());
+        con.writeLine("press a key");
+        EXPECT_EQ(pty.screen().find("press a key"), std::string::npos) << "written before the wait";
+        pty.type("x");
+        EXPECT_EQ(con.readKey(), 'x');
+        EXPECT_NE(pty.screen().find("press a key"), std::string::npos);
+    }
+    std::fclose(screen);
+}
+
+TEST(StreamConsole, ALongRunWithManyKeyWaitsIsWrittenInAFewLargePieces) {
+    // 20 000 lines with a key wait after every 23, as a long summary table
+    // shown on the screen; nobody can answer, so nothing waits or writes.
+    CountingFile out;
+    std::string expected;
+    {
+        StreamConsole con(out.file, -1);
+        for (int i = 1; i <= 20000; ++i) {
+            const std::string row = "  1  1" + std::to_string(i) + "   0.0000   0.1234";
+            con.writeLine(row);
+            expected += row + "\n";
+            if (i % 23 == 0) con.readKey();
+        }
+        con.flush();   // the end of the program
+        EXPECT_EQ(out.bytes, expected);
+    }
+    // about 550 kB in pieces of at least 256 kB
+    EXPECT_LE(out.writes, 3);
+    EXPECT_GE(out.writes, 1);
+}
+
+TEST(StreamConsole, AnAnsweredKeyWaitWritesWhatCameBefore) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ASSERT_EQ(::write(fds[1], "ab", 2), 2);
+    ::close(fds[1]);
+    CountingFile out;
+    StreamConsole con(out.file, fds[0], true);
+    con.writeLine("first screen");
+    EXPECT_EQ(out.writes, 0);
+    EXPECT_EQ(con.readKey(), 'a');
+    EXPECT_EQ(out.bytes, "first screen\n");
+    con.writeLine("second screen");
+    EXPECT_EQ(con.readKey(), 'b');
+    EXPECT_EQ(out.writes, 2);
+    ::close(fds[0]);
+}
 
 TEST(StreamConsole, ScreenWritesBecomePlainLines) {
     Output out;

@@ -1,3 +1,4 @@
+#include "ui/command_options.h"
 #include "ui/settings.h"
 #include "support/temp_dir.h"
 
@@ -108,6 +109,9 @@ TEST(CommandLine, ArgumentTable) {
         {{"w", "b", "h", "1", "2", "0", "-3"}, "w.WAL", "b.BOC", "h.PRT", 1, 2, 12, 0, true},
         {{"w", "b", "h", "1", "2", "40", "1"}, "w.WAL", "b.BOC", "h.PRT", 1, 2, 40, 1, true},
         {{"Mixed", "case"}, "Mixed.WAL", "case.BOC", "VAPRWORK.PRT", 7, 8, 12, 0, true},
+        // an option alone is an argument too: one run of the default project
+        {{"--csv", "out"}, "VAPRWORK.WAL", "VAPRWORK.BOC", "VAPRWORK.PRT", 7, 8, 12, 0, true},
+        {{"--csv=out", "w", "b", "h", "4", "0", "6"}, "w.WAL", "b.BOC", "h.PRT", 4, 0, 6, 0, true},
     };
     for (const auto& c : cases) {
         Settings s;
@@ -128,6 +132,45 @@ TEST(CommandLine, ArgumentTable) {
     Settings s;
     applyCommandLine(s, {std::string(70, 'n')});
     EXPECT_EQ(s.constructionFile, std::string(66, 'n'));
+}
+
+TEST(CommandLine, OptionsComeBeforeThePositionalArguments) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string csv, refused;
+        bool help, version;
+        std::vector<std::string> positional;
+    };
+    const Case cases[] = {
+        {{}, "", "", false, false, {}},
+        {{"--csv", "out", "WALL1"}, "out", "", false, false, {"WALL1"}},
+        {{"--csv=res/a b", "WALL1"}, "res/a b", "", false, false, {"WALL1"}},
+        {{"--help"}, "", "", true, false, {}},
+        {{"--version", "WALL1"}, "", "", false, true, {"WALL1"}},
+        // refused: an unknown option, --csv without its directory
+        {{"--bogus", "WALL1"}, "", "unknown option --bogus", false, false, {"WALL1"}},
+        {{"--csv"}, "", "--csv needs a directory", false, false, {}},
+        {{"--csv="}, "", "--csv needs a directory", false, false, {}},
+        {{"--csvx"}, "", "unknown option --csvx", false, false, {}},
+        // after the first plain name everything is positional, as before
+        {{"WALL1", "--csv", "out"}, "", "", false, false, {"WALL1", "--csv", "out"}},
+        {{"-5", "x"}, "", "", false, false, {"-5", "x"}},
+        // "--" ends the options, for a project whose name starts with "--"
+        {{"--", "--odd"}, "", "", false, false, {"--odd"}},
+    };
+    for (const Case& c : cases) {
+        const CommandOptions o = readCommandOptions(c.args);
+        std::string label = c.args.empty() ? "(none)" : c.args[0] + "..." + std::to_string(c.args.size());
+        EXPECT_EQ(o.csvDirectory, c.csv) << label;
+        EXPECT_EQ(o.refused, c.refused) << label;
+        EXPECT_EQ(o.help, c.help) << label;
+        EXPECT_EQ(o.version, c.version) << label;
+        EXPECT_EQ(o.arguments, c.positional) << label;
+    }
+    Settings s;
+    applyCommandLine(s, {"--csv", "out", "WALL1"});
+    EXPECT_EQ(s.csvDirectory, "out");
+    EXPECT_EQ(s.constructionFile, "WALL1.WAL");
 }
 
 TEST(CommandLine, WholeNumbers) {

@@ -3,16 +3,16 @@
 // only. Ctrl+C ends it at once: the terminal is given back and the old
 // parameter file stays as it was, for nothing is written before the end.
 #include "installer/installer.h"
+#include "platform/answerable.h"
 #include "platform/terminal_console.h"
 
 #include <cstdio>
 #include <exception>
-#include <unistd.h>
 
 int main() {
     using namespace vaprix;
     using namespace vaprix::installer;
-    if (!::isatty(STDIN_FILENO) || !::isatty(STDOUT_FILENO)) {
+    if (!answerableFromTerminal()) {
         std::fprintf(stderr, "VAPRINST: the installation dialogues need a terminal\n");
         return 1;
     }

@@ -5,15 +5,37 @@
 #include "platform/terminal_console.h"
 #include "shell/console_choice.h"
 #include "shell/program.h"
+#include "shell/usage.h"
+#include "ui/command_options.h"
 
 #include <cstdio>
 #include <exception>
 #include <string>
 #include <vector>
 
+namespace {
+
+// --help and --version: the text on standard output, status 0 once it is there.
+int show(const std::string& text) {
+    if (std::fputs(text.c_str(), stdout) < 0 || std::fflush(stdout) != 0) {
+        std::fprintf(stderr, "Runtime error 101: write error: standard output\n");
+        return 101;
+    }
+    return 0;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     using namespace vaprix;
     std::vector<std::string> args(argv + 1, argv + argc);
+    const CommandOptions options = readCommandOptions(args);
+    if (!options.refused.empty()) {
+        std::fprintf(stderr, "vaprix: %s\n\n%s", options.refused.c_str(), usageText().c_str());
+        return kStatusBadCommandLine;
+    }
+    if (options.help) return show(usageText());
+    if (options.version) return show(versionText());
     try {
         std::unique_ptr<Console> console = makeConsole(args.empty());
         Program program(*console, args);
