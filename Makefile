@@ -1,6 +1,6 @@
 # Thin front door for people; the build itself is CMake.
 PACKAGES := cmake g++ make pkg-config libncurses-dev libpng-dev libsdl2-dev \
-            libgtest-dev libgmock-dev libbenchmark-dev tmux xvfb
+            libgtest-dev libgmock-dev libbenchmark-dev tmux xvfb gnuplot-nox
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan

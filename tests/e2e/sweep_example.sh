@@ -1,0 +1,83 @@
+#!/bin/bash
+# The parameter study of examples/sweep on three thicknesses of the rock wool:
+# its table agrees with three batch runs of the same variants made here by
+# hand, it is the same whether the runs go one at a time or all at once, a
+# variant VAPRIX refuses is named with VAPRIX's reason, and a value that is
+# not a number is refused before anything runs.
+# Arguments: vaprix, vaprinst, source directory.
+set -u
+vaprix=$(realpath "$1")
+src=$(realpath "$3")
+sweep=$src/examples/sweep/sweep.sh
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$sweep" --vaprix "$vaprix" --values "0.04 0.08 0.12" --years 2 --steps 10 --jobs 3 --out all \
+    > all.txt 2> all.err || fail "the sweep ended with status $? ($(cat all.err))"
+[ "$(wc -l < all/sweep.csv)" -eq 4 ] || fail "sweep.csv is not a header and three rows: $(cat all/sweep.csv)"
+head -n 1 all/sweep.csv | grep -q '^variant,d,largest water held \[kg/m2\],water at the end \[kg/m2\],verdict$' ||
+    fail "sweep.csv head: $(head -n 1 all/sweep.csv)"
+[ "$(cut -d, -f1,2 all/sweep.csv | tail -n +2 | tr '\n' ' ')" = "001,0.04 002,0.08 003,0.12 " ] ||
+    fail "variants out of order: $(cat all/sweep.csv)"
+if command -v gnuplot >/dev/null; then
+    [ "$(head -c 8 all/sweep.png | od -An -c | tr -d ' ')" = '211PNG\r\n032\n' ] || fail "sweep.png is not a PNG"
+fi
+
+# one at a time gives the same table
+"$sweep" --vaprix "$vaprix" --values "0.04 0.08 0.12" --jobs 1 --out one > /dev/null 2>&1 ||
+    fail "the sweep one run at a time failed"
+cmp -s all/sweep.csv one/sweep.csv || fail "the table depends on how many run at once"
+
+# The same three variants by hand: the demo project with the thickness of
+# its second layer (the rock wool) edited, two years of ten steps a period, and the largest and the
+# last W + Wi read from the summary table VAPRIX prints.
+for row in 2 3 4; do
+    line=$(sed -n "${row}p" all/sweep.csv)
+    d=$(echo "$line" | cut -d, -f2)
+    mkdir "hand$row"
+    cp "$src"/examples/demo/* "hand$row"/
+    (
+        cd "hand$row" || exit 1
+        # the second layer line's thickness, columns 19 to 28
+        tr -d '\r' < VAPRWORK.WAL | awk -v d="$d" '
+            /^LA/ && ++n == 2 { $0 = substr($0, 1, 18) sprintf("%10.4f", d) substr($0, 29) }
+            { printf "%s\r\n", $0 }' > edited && mv edited VAPRWORK.WAL
+        [ "$(grep '^LA' VAPRWORK.WAL | sed -n 2p | cut -c19-28)" = "$(printf '%10.4f' "$d")" ] || exit 1
+        sed -i 's/^NC .*\r$/NC   2\r/; s/^NS .*\r$/NS  10\r/' VAPRWORK.BOC
+        "$vaprix" VAPRWORK VAPRWORK VAPRWORK 4 0 12 0 < /dev/null > report.txt
+    ) || fail "the run by hand of d = $d failed"
+    expected=$(tr -d '\r' < "hand$row/report.txt" | awk '
+        /^ +[0-9]+ +[0-9]+ +[0-9]+ +[0-9.]+ +-?[0-9.]+ +[0-9.]+ +[0-9.]+$/ {
+            held = $6 + $7; if (held > most) most = held; last = held; rows++
+        }
+        END { printf "%d %.4f %.4f", rows, most, last }')
+    read -r rows most last <<< "$expected"
+    [ "$rows" -eq 240 ] || fail "the run by hand of d = $d lists $rows steps, not 240"
+    got=$(echo "$line" | cut -d, -f3,4 | tr , ' ')
+    awk -v a="$most $last" -v b="$got" 'BEGIN {
+        split(a, x, " "); split(b, y, " ")
+        # W and Wi are each printed to 4 decimals
+        exit !((x[1] - y[1])^2 <= 0.0002^2 && (x[2] - y[2])^2 <= 0.0002^2) }' ||
+        fail "d = $d: the sweep says $got, the run by hand $most $last"
+done
+# each variant ran its own thickness
+[ "$(cut -d, -f3 all/sweep.csv | tail -n +2 | sort -u | wc -l)" -eq 3 ] ||
+    fail "the three variants hold the same water: $(cat all/sweep.csv)"
+
+# a conductivity of 0 is refused by VAPRIX, and the sweep names the variant
+"$sweep" --vaprix "$vaprix" --value lambda --values "0.035 0" --out refused > refused.txt 2> refused.err
+status=$?
+[ "$status" -eq 1 ] || fail "a refused variant ended the sweep with status $status"
+grep -q 'refused variant 002 (lambda = 0): .*thermal conductivity lambda is 0' refused.err ||
+    fail "the refused variant is not named with VAPRIX's reason: $(cat refused.err)"
+[ "$(wc -l < refused/sweep.csv)" -eq 2 ] || fail "the accepted variant is not in the table"
+
+# a value that is not a number never reaches a project file
+"$sweep" --vaprix "$vaprix" --values "0.04 0.1;rm" --out bad > /dev/null 2> bad.err
+[ $? -eq 2 ] || fail "a value that is not a number was not refused"
+grep -q 'the value "0.1;rm" is not a number' bad.err || fail "no reason for the refused value: $(cat bad.err)"
+[ -e bad/variants ] && fail "variants were written for a refused list of values"
+echo "sweep example: ok"
