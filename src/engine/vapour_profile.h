@@ -22,12 +22,6 @@ void constructVapourProfile(RunState& state);
 // flux, stepFlux, the surface-film values, every netCond and totalNetCond.
 void computeFluxes(RunState& state);
 
-// The whole profile of a step: computeTemperatures, pinWetInterfaces,
-// constructVapourProfile and computeFluxes. Temperatures, line and fluxes
-// are taken over from the step before where everything they are formed from
-// is unchanged, which gives the same values.
-void computeProfile(RunState& state);
-
 // R and Z of every sub-layer from its thickness and its layer's material
 // (kept per sub-layer while both are unchanged).
 void updateSubLayerResistances(RunState& state);
