@@ -63,9 +63,9 @@ while [ $# -gt 0 ]; do
 done
 
 case $value in
-d) field=1 unit=m label="d" ;;
-lambda) field=2 unit="W/(m K)" label="lambda" ;;
-mu) field=3 unit="-" label="mu" ;;
+d) field=1 unit=m label="d" what="thickness" ;;
+lambda) field=2 unit="W/(m K)" label="lambda" what="thermal conductivity" ;;
+mu) field=3 unit="-" label="mu" what="vapour resistance factor" ;;
 *) refuse "--value is d, lambda or mu, not $value" ;;
 esac
 layers=$(grep -c '^LA' "$demo/VAPRWORK.WAL")
@@ -79,6 +79,9 @@ for v in $values; do
     # a plain decimal number; the value goes into a project file as it stands
     echo "$v" | grep -Eq '^-?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$' ||
         refuse "the value \"$v\" is not a number"
+    # VAPRIX runs a layer of negative thickness, conductivity or resistance
+    # factor and reports nonsense; 0 it judges itself
+    case $v in -*) refuse "the value $v is below 0, and a $what cannot be" ;; esac
     count=$((count + 1))
 done
 [ "$count" -ge 1 ] || refuse "--values names no value"

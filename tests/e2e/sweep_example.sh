@@ -80,4 +80,7 @@ grep -q 'refused variant 002 (lambda = 0): .*thermal conductivity lambda is 0' r
 [ $? -eq 2 ] || fail "a value that is not a number was not refused"
 grep -q 'the value "0.1;rm" is not a number' bad.err || fail "no reason for the refused value: $(cat bad.err)"
 [ -e bad/variants ] && fail "variants were written for a refused list of values"
+"$sweep" --vaprix "$vaprix" --values "0.04 -0.05" --out negative > /dev/null 2> negative.err
+[ $? -eq 2 ] || fail "a negative thickness was not refused"
+grep -q 'the value -0.05 is below 0' negative.err || fail "no reason for the negative value: $(cat negative.err)"
 echo "sweep example: ok"
