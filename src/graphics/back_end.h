@@ -24,6 +24,9 @@ public:
     // Finishes the device: the screen shows its last picture and leaves
     // graphics, the printer page is sent and released.
     virtual void leave() = 0;
+    // Leaves the device without showing or sending its picture: a run that
+    // stopped half-way through a diagram.
+    virtual void discard() { leave(); }
 };
 
 } // namespace vaprix

@@ -5,8 +5,9 @@
 
 namespace vaprix {
 
-inline constexpr int kScreenDevice = 1;
-inline constexpr int kPrinterDevice = 2;
+// Graphics device codes; the report channel numbers its own outputs 0 and 1.
+inline constexpr int kGraphicsScreen = 1;
+inline constexpr int kGraphicsPrinter = 2;
 
 // Greatest device coordinates: the surface is 0..maxX x 0..maxY dots.
 struct SurfaceSize {

@@ -20,7 +20,9 @@ int DiagramKeyConsole::readKey() {
     if (pending == Pending::Text) return text_.readKey();
     if (view_ && view_->diagramShown()) view_->beforeKeyWait();
     KeySource* window = windowKeys();
-    if (!window) return text_.readKey();
+    // A wait that the text console would not make is not made in the window
+    // either: a scripted run goes straight on.
+    if (!window || !text_.keysCanCome()) return text_.readKey();
     for (;;) {
         if (window->keyPressed()) {
             const int key = window->readKey();

@@ -41,6 +41,7 @@ public:
 
     bool keyPressed() override;
     int readKey() override;
+    bool keysCanCome() const override { return text_.keysCanCome(); }
 
 private:
     // Between two window polls during a key wait.

@@ -12,7 +12,7 @@ constexpr double kSaturation = 32767;
 
 std::string refusal(int device, int setting) {
     char text[96];
-    if (device == kScreenDevice)
+    if (device == kGraphicsScreen)
         std::snprintf(text, sizeof text, "Graphics adapter %d is not one of 1 to 4: no diagram on the screen", setting);
     else
         std::snprintf(text, sizeof text, "Printer type %d is not one of 1 to 8: no diagram printed", setting);
@@ -54,8 +54,8 @@ bool GraphicsLayer::OpenGraphics() {
     if (!known()) return false;
     DeviceState& st = states_[slot(device_)];
     // 1. the surface from the settings, attributes back to their start values
-    const int setting = device_ == kScreenDevice ? settings_.AD : settings_.PR;
-    const auto surface = device_ == kScreenDevice ? screenSurface(setting) : printerSurface(setting);
+    const int setting = device_ == kGraphicsScreen ? settings_.AD : settings_.PR;
+    const auto surface = device_ == kGraphicsScreen ? screenSurface(setting) : printerSurface(setting);
     if (!surface) {
         st.open = false;
         console_.writeLine(refusal(device_, setting));
@@ -92,6 +92,13 @@ void GraphicsLayer::CloseGraphics() {
     if (!st) return;
     st->open = false;
     backEnd().leave();
+}
+
+void GraphicsLayer::DiscardGraphics() {
+    DeviceState* st = openState();
+    if (!st) return;
+    st->open = false;
+    backEnd().discard();
 }
 
 void GraphicsLayer::SetWindow(double x1, double x2, double y1, double y2) {

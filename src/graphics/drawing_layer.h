@@ -50,6 +50,8 @@ public:
     // window) and IoError (short font).
     bool OpenGraphics();
     void CloseGraphics();
+    // Closes the current device without showing or printing what it holds.
+    void DiscardGraphics();
     void SetWindow(double x1, double x2, double y1, double y2);
     void SetPen(int n);
     void SelectLineStyle(int n);
@@ -66,10 +68,10 @@ public:
     int textSize() const { return textSize_; }
 
 private:
-    static std::size_t slot(int device) { return device == kPrinterDevice ? 1 : 0; }
-    bool known() const { return device_ == kScreenDevice || device_ == kPrinterDevice; }
+    static std::size_t slot(int device) { return device == kGraphicsPrinter ? 1 : 0; }
+    bool known() const { return device_ == kGraphicsScreen || device_ == kGraphicsPrinter; }
     DeviceState* openState();
-    GraphicsBackEnd& backEnd() { return device_ == kPrinterDevice ? printer_ : screen_; }
+    GraphicsBackEnd& backEnd() { return device_ == kGraphicsPrinter ? printer_ : screen_; }
     void fillBlock(const DeviceState& st, int x, int y, int size);
 
     const Settings& settings_;

@@ -17,6 +17,7 @@ public:
     void clear() override { if (page_) page_->clear(); }
     void setDot(int x, int y) override { if (page_) page_->setDot(x, y); }
     void leave() override;
+    void discard() override { page_.reset(); }
 
     // the page while the device is open (nothing otherwise)
     const PrinterPage* page() const { return page_.get(); }

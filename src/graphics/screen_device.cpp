@@ -49,4 +49,10 @@ void ScreenDevice::leave() {
     presenter_.close();
 }
 
+void ScreenDevice::discard() {
+    if (!surface_) return;
+    surface_.reset();
+    presenter_.close();
+}
+
 } // namespace vaprix

@@ -21,6 +21,7 @@ public:
     // graphics library whose lines include their end point.
     void line(int x1, int y1, int x2, int y2, std::uint16_t pattern) override;
     void leave() override;
+    void discard() override;
 
     bool diagramShown() const override { return surface_.has_value(); }
     void beforeKeyWait() override;

@@ -52,6 +52,9 @@ public:
     // One key, waiting if necessary: a character code 1..255, or 0 followed
     // (on the next call) by the PC scan code of an extended key.
     virtual int readKey() = 0;
+    // False when no one can answer a key wait (plain output whose keyboard
+    // has ended or is no terminal): readKey then returns at once.
+    virtual bool keysCanCome() const { return true; }
 
     virtual void delay(int milliseconds) = 0;
     // Output is complete on the device (the terminal is refreshed).

@@ -43,6 +43,7 @@ public:
     void setWindow(int firstLine, int lastLine) override;
     bool keyPressed() override;
     int readKey() override;
+    bool keysCanCome() const override { return !keys_.empty() || !inputEnded_; }
     void delay(int milliseconds) override;
     void flush() override;
     bool answerable() const override { return answerable_; }

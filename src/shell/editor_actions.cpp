@@ -1,7 +1,10 @@
 #include "shell/editor_actions.h"
 #include "forms/boundary_editor.h"
+#include "forms/climate_generator.h"
 #include "forms/construction_editor.h"
 #include "forms/editor_context.h"
+#include "forms/heading_editor.h"
+#include "forms/report_selection.h"
 #include "shell/program.h"
 
 namespace vaprix {
@@ -15,7 +18,6 @@ EditorContext editorContext(Program& program) {
 
 } // namespace
 
-// The editors join here as they arrive; until then the menu simply reappears.
 // The title screen names the files the editors leave current.
 void openConstructionEditor(Program& program) {
     EditorContext ctx = editorContext(program);
@@ -29,8 +31,22 @@ void openBoundaryEditor(Program& program) {
     program.settings.boundaryFile = program.project.boundary.fileName;
 }
 
-void openHeadingEditor(Program&) {}
-void openReportSelection(Program&) {}
-void openClimateGenerator(Program&) {}
+void openHeadingEditor(Program& program) {
+    EditorContext ctx = editorContext(program);
+    editReportHeading(ctx, program.project.heading, program.settings.headingFile);
+}
+
+// Changes the selection and the interval for the rest of the program run.
+void openReportSelection(Program& program) {
+    InputKit kit(program.console, program.messages);
+    editReportSelection(kit, program.softKeys, program.settings);
+}
+
+// The generated year becomes the current boundary conditions.
+void openClimateGenerator(Program& program) {
+    EditorContext ctx = editorContext(program);
+    generateClimate(ctx, program.project.boundary);
+    program.settings.boundaryFile = program.project.boundary.fileName;
+}
 
 } // namespace vaprix

@@ -1,4 +1,6 @@
 #include "shell/program.h"
+#include "graphics/presenter_choice.h"
+#include "platform/files.h"
 #include "shell/menu_loop.h"
 #include "shell/run_action.h"
 #include "shell/startup.h"
@@ -7,9 +9,20 @@
 
 namespace vaprix {
 
-Program::Program(Console& c, std::vector<std::string> a, std::unique_ptr<PrinterPort> printer)
-    : console(c), printerPort(printer ? std::move(printer) : makePrinterPort()), args(std::move(a)),
-      softKeys(c), reportChannel(c, *printerPort, settings) {}
+namespace {
+
+std::unique_ptr<ScreenPresenter> presenterFor(DiagramKeyConsole& console, std::unique_ptr<ScreenPresenter> given) {
+    return given ? std::move(given) : makeScreenPresenter(console.text());
+}
+
+} // namespace
+
+Program::Program(Console& c, std::vector<std::string> a, std::unique_ptr<PrinterPort> printer,
+                 std::unique_ptr<ScreenPresenter> presenter)
+    : diagramConsole(c), console(diagramConsole), printerPort(printer ? std::move(printer) : makePrinterPort()),
+      args(std::move(a)), softKeys(diagramConsole), reportChannel(diagramConsole, *printerPort, settings),
+      graphics(settings, diagramConsole, *printerPort, findProgramFile(kFontFileName),
+               presenterFor(diagramConsole, std::move(presenter))) {}
 
 int runProgram(Program& program) {
     startUp(program);

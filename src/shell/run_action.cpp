@@ -2,6 +2,7 @@
 
 #include "reports/report_context.h"
 #include "run/csv_results.h"
+#include "run/graphic_diagrams.h"
 #include "run/run_start.h"
 #include "shell/program.h"
 #include "ui/screen_helpers.h"
@@ -18,7 +19,7 @@ constexpr int kRefusalLine = 18, kRefusalPromptLine = 19;
 constexpr std::string_view kReturnPrompt = "Press any key to return to the menu.";
 
 RunResult performRun(Program& program, RunRecorder* recorder = nullptr) {
-    NoDiagrams diagrams;   // the diagrams of reports 5, 6, 8, 9 and 10 hook in here
+    GraphicDiagrams diagrams(program.graphics.layer(), program.reportChannel, program.messages, program.settings);
     return performRun(RunInputs{program.reportChannel, program.messages, program.settings,
                                 program.project, *program.printerPort, diagrams, recorder});
 }

@@ -13,9 +13,13 @@ wait_for "EXIT=" 30 || fail "the batch run did not return by itself"
 wait_for "EXIT=0" 1 || fail "the batch run ended with another status"
 
 cd "$WORK" || exit 1
+# the screen diagrams went to PNG files; the second run numbers its own from 1 again
+rm -f diagram-*.png
 "$VAPRIX" VAPRWORK VAPRWORK VAPRWORK 1023 0 12 0 < /dev/null > expected.txt 2>/dev/null
 [ -s wall.txt ] || fail "wall.txt is empty"
 cmp -s wall.txt expected.txt || { diff expected.txt wall.txt | head -20; fail "wall.txt differs from the run without a keyboard"; }
-tail -n 1 wall.txt | grep -qx '_\{79\}' || fail "wall.txt does not end with the summary's closing rule"
+# the summary's closing rule, followed only by the notes of the diagrams drawn after it
+grep -v '^Diagram written to ' wall.txt | tail -n 1 | grep -qx '_\{79\}' ||
+    fail "wall.txt does not end with the summary's closing rule"
 grep -q '^  1 12  3  365.0 ' wall.txt || fail "the summary's last step is missing"
 echo "ok: $(wc -l < wall.txt) lines"

@@ -30,7 +30,8 @@ inline void script(VirtualConsole& c, std::string_view keys) {
         {"Left", scan::Left}, {"Right", scan::Right}, {"Up", scan::Up}, {"Down", scan::Down},
         {"Home", scan::Home}, {"End", scan::End}, {"PgUp", scan::PgUp}, {"PgDn", scan::PgDn},
         {"Ins", scan::Ins}, {"Del", scan::Del}, {"F1", scan::F1}, {"F2", scan::F1 + 1},
-        {"F3", scan::F1 + 2}, {"F4", scan::F1 + 3}, {"F5", scan::F1 + 4}, {"F10", scan::F10}};
+        {"F3", scan::F1 + 2}, {"F4", scan::F1 + 3}, {"F5", scan::F1 + 4}, {"F6", scan::F1 + 5},
+        {"F7", scan::F1 + 6}, {"F8", scan::F1 + 7}, {"F9", scan::F1 + 8}, {"F10", scan::F10}};
     static const std::map<std::string, int, std::less<>> plain = {
         {"Enter", kKeyEnter}, {"BS", kKeyBackspace}, {"Esc", kKeyEsc}, {"Tab", 9}};
     for (std::size_t i = 0; i < keys.size(); ++i) {

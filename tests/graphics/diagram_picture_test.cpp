@@ -20,7 +20,7 @@ constexpr double at(double d) { return d + 0.5; }
 
 // Draws the picture: frame, diagonal, two dashed lines, aligned text.
 void drawPicture(GraphicsLayer& g) {
-    g.SelectDevice(kScreenDevice);
+    g.SelectDevice(kGraphicsScreen);
     ASSERT_TRUE(g.OpenGraphics());
     g.SetPen(1);
     g.DrawRect(at(0), at(0), at(639), at(199));

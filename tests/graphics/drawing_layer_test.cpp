@@ -45,11 +45,11 @@ struct LayerTest : ::testing::Test {
         writeFontFile("8x8.fon", testFont());
     }
     void openScreen() {
-        layer.SelectDevice(kScreenDevice);
+        layer.SelectDevice(kGraphicsScreen);
         ASSERT_TRUE(layer.OpenGraphics());
     }
     void openPrinter() {
-        layer.SelectDevice(kPrinterDevice);
+        layer.SelectDevice(kGraphicsPrinter);
         ASSERT_TRUE(layer.OpenGraphics());
     }
     // x of the set dots of page row y (printer device, 1 world unit = 1 dot)
@@ -68,7 +68,7 @@ struct LayerTest : ::testing::Test {
 
 TEST_F(LayerTest, WindowCentreMapsToViewportCentreWithTruncation) {
     openScreen();
-    const DeviceState& st = layer.state(kScreenDevice);
+    const DeviceState& st = layer.state(kGraphicsScreen);
     EXPECT_EQ(st.maxX, 639);
     EXPECT_EQ(st.maxY, 199);
     EXPECT_EQ(st.viewCentreX, 319);
@@ -232,14 +232,14 @@ TEST_F(LayerTest, EachDeviceKeepsItsOwnWindow) {
     layer.SetWindow(0, 10, 0, 10);
     openPrinter();
     layer.SetWindow(-5, 5, -5, 5);
-    layer.SelectDevice(kScreenDevice);
+    layer.SelectDevice(kGraphicsScreen);
     layer.DrawLine(10, 10, 10, 10);
     EXPECT_EQ(screen.segments.back(), (Segment{638, 198, 638, 198}));
-    EXPECT_DOUBLE_EQ(layer.state(kPrinterDevice).windowX1, -5);
+    EXPECT_DOUBLE_EQ(layer.state(kGraphicsPrinter).windowX1, -5);
 }
 
 TEST_F(LayerTest, NothingIsDrawnOnAClosedOrUnknownDevice) {
-    layer.SelectDevice(kScreenDevice);
+    layer.SelectDevice(kGraphicsScreen);
     layer.DrawLine(0, 0, 10, 10);
     layer.DrawText(0, 0, "\xDB");
     layer.CloseGraphics();
@@ -253,7 +253,7 @@ TEST_F(LayerTest, NothingIsDrawnOnAClosedOrUnknownDevice) {
 
 TEST_F(LayerTest, FontIsReadOnceAndOnlyWhenADeviceOpens) {
     std::filesystem::remove("8x8.fon");
-    layer.SelectDevice(kScreenDevice);
+    layer.SelectDevice(kGraphicsScreen);
     EXPECT_THROW(layer.OpenGraphics(), GraphicsFatal);
     writeFontFile("8x8.fon", testFont());
     openScreen();
@@ -266,7 +266,7 @@ TEST_F(LayerTest, FontIsReadOnceAndOnlyWhenADeviceOpens) {
 
 TEST_F(LayerTest, MissingFontEndsWithItsLineAndShortFontIsAReadError) {
     std::filesystem::remove("8x8.fon");
-    layer.SelectDevice(kScreenDevice);
+    layer.SelectDevice(kGraphicsScreen);
     try {
         layer.OpenGraphics();
         FAIL() << "no error for a missing font";

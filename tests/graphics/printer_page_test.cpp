@@ -90,7 +90,7 @@ TEST(PrinterPage, EmptyPageStillSendsSetUpBandsAndFinish) {
         VirtualConsole console;
         installDeliveredFont();
         GraphicsLayer layer(settings, screen, printer, console, "8x8.fon");
-        layer.SelectDevice(kPrinterDevice);
+        layer.SelectDevice(kGraphicsPrinter);
         ASSERT_TRUE(layer.OpenGraphics());
         layer.CloseGraphics();
         EXPECT_TRUE(sameBytes(port.bytes, expectedStream(l, '\0'))) << "PR " << l.pr;
@@ -204,7 +204,7 @@ TEST(PrinterPage, UnknownPrinterTypeIsRefused) {
         RecordingBackEnd screen;
         VirtualConsole console;
         GraphicsLayer layer(settings, screen, printer, console, "8x8.fon");
-        layer.SelectDevice(kPrinterDevice);
+        layer.SelectDevice(kGraphicsPrinter);
         EXPECT_FALSE(layer.OpenGraphics());
         EXPECT_NE(console.takeWritten().find("Printer type " + std::to_string(pr) + " is not one of 1 to 8"),
                   std::string::npos);

@@ -4,6 +4,7 @@
 #include "graphics/graphics_error.h"
 #include "graphics/presenter_choice.h"
 #include "graphics_fixture.h"
+#include "platform/stream_console.h"
 #include "platform/virtual_console.h"
 #include "ui/settings.h"
 #include "support/temp_dir.h"
@@ -39,7 +40,7 @@ struct ScreenTest : ::testing::Test {
     const ScreenSurface& surface() { return *devices->screen().surface(); }
     bool openScreen(int adapter) {
         settings.AD = adapter;
-        layer().SelectDevice(kScreenDevice);
+        layer().SelectDevice(kGraphicsScreen);
         return layer().OpenGraphics();
     }
     int litDots() {
@@ -62,7 +63,7 @@ TEST_F(ScreenTest, AdapterSurfaces) {
         EXPECT_EQ(surface().width(), c.width);
         EXPECT_EQ(surface().height(), c.height);
         EXPECT_EQ(surface().layout(), c.layout);
-        EXPECT_EQ(layer().state(kScreenDevice).maxX, c.width - 1);
+        EXPECT_EQ(layer().state(kGraphicsScreen).maxX, c.width - 1);
         layer().CloseGraphics();
     }
 }
@@ -129,6 +130,22 @@ TEST_F(ScreenTest, KeyWaitShowsTheDiagramOnceAndCloseDoesNotRepeatIt) {
     EXPECT_TRUE(presenter->shown[1].lit(0, 0));
 }
 
+TEST_F(ScreenTest, ADiscardedDiagramIsNeitherShownNorPrintedAndTheScreenLeavesGraphics) {
+    ASSERT_TRUE(openScreen(1));
+    layer().DrawLine(at(0), at(0), at(639), at(0));
+    layer().DiscardGraphics();
+    EXPECT_TRUE(presenter->shown.empty());
+    EXPECT_EQ(presenter->closes, 1);
+    EXPECT_FALSE(devices->screen().diagramShown()) << "a later key wait shows nothing";
+    settings.PR = 1;
+    layer().SelectDevice(kGraphicsPrinter);
+    ASSERT_TRUE(layer().OpenGraphics());
+    layer().DrawLine(at(0), at(0), at(639), at(0));
+    layer().DiscardGraphics();
+    EXPECT_EQ(devices->printer().page(), nullptr);
+    EXPECT_TRUE(port.bytes.empty());
+}
+
 TEST_F(ScreenTest, WindowKeysAreTheProgramsKeysWhileTheDiagramIsShown) {
     presenter->hasWindow = true;
     presenter->windowKeys.keys = {0, 59};   // F1 in the window
@@ -150,6 +167,30 @@ TEST_F(ScreenTest, KeysTypedOnTheTextConsoleCountWhileTheWindowShowsTheDiagram) 
     EXPECT_EQ(console.readKey(), 72) << "the scan code follows its zero";
     EXPECT_EQ(console.readKey(), 'w');
     layer().CloseGraphics();
+}
+
+TEST(DiagramKeyConsole, AWaitThatNoOneCanAnswerReturnsAtOnceAlsoWithAWindow) {
+    TempDir dir;
+    installDeliveredFont();
+    Settings settings;
+    std::FILE* out = std::tmpfile();
+    ASSERT_NE(out, nullptr);
+    {
+        StreamConsole text(out, -1);   // no keyboard: a scripted run
+        DiagramKeyConsole console(text);
+        FakePrinterPort port;
+        auto presenter = std::make_unique<FakePresenter>();
+        FakePresenter& shown = *presenter;
+        presenter->hasWindow = true;   // a window without keys
+        GraphicsDevices devices(settings, console, port, "8x8.fon", std::move(presenter));
+        EXPECT_FALSE(console.keysCanCome());
+        devices.layer().SelectDevice(kGraphicsScreen);
+        ASSERT_TRUE(devices.layer().OpenGraphics());
+        console.readKey();
+        EXPECT_EQ(shown.shown.size(), 1u) << "the diagram is shown all the same";
+        devices.layer().CloseGraphics();
+    }
+    std::fclose(out);
 }
 
 TEST(PresenterChoice, SettingDisplayAndBuild) {

@@ -2,12 +2,14 @@
 // each either loads or reports an input/output error, never anything else,
 // and whatever it loads is written out again in a form that reads back.
 #include "model/boundary_file.h"
+#include "model/climate_file.h"
 #include "model/construction_file.h"
 #include "model/derive.h"
 #include "model/heading_file.h"
 #include "platform/io_error.h"
 #include "ui/messages.h"
 #include "support/temp_dir.h"
+#include "support/file_bytes.h"
 
 #include <fstream>
 #include <functional>
@@ -133,6 +135,16 @@ TEST(ReaderFuzz, BoundaryReaderLoadsOrRefuses) {
         parseBoundaryConditions(boundaryLines(b), "rewritten", again);
         ASSERT_EQ(again.P, b.P);
     }, "FUZZ.BOC");
+}
+
+TEST(ReaderFuzz, ClimateReaderLoadsOrRefuses) {
+    // the delivered file: a damaged copy in the current directory comes first
+    std::string seed = test::fileBytes(test::TempDir::source("data/VAPRWORK.CLD").string());
+    fuzz(seed, 44, [] {
+        ClimateData c;
+        readClimate(c);
+        ASSERT_LE(c.location.size(), kNameLength);
+    }, "VAPRWORK.CLD");
 }
 
 TEST(ReaderFuzz, HeadingReaderAlwaysLoads) {

@@ -138,7 +138,15 @@ TEST(MainLoop, MenuKeysRunTheirActionsAndTheMenuReappears) {
     // F2: the same without a report
     s.con.functionKey(2);
     for (int key : {kKeyEnter, kKeyEsc, kKeyEnter}) s.con.key(key);
-    for (int key : {3, 4, 5, 8}) s.con.functionKey(key);
+    // F3: the same; F4: leave at once
+    s.con.functionKey(3);
+    for (int key : {kKeyEnter, kKeyEsc, kKeyEnter}) s.con.key(key);
+    s.con.functionKey(4);
+    s.con.key(kKeyEsc);
+    // F5: leave at once, save under the proposed name
+    s.con.functionKey(5);
+    for (int key : {kKeyEsc, kKeyEnter}) s.con.key(key);
+    s.con.functionKey(8);
     s.con.key(kKeyEsc);   // a run takes keys typed ahead: Esc ends it after the heading
     s.con.functionKey(7);
     s.con.key(kKeyEsc);
@@ -147,8 +155,40 @@ TEST(MainLoop, MenuKeysRunTheirActionsAndTheMenuReappears) {
     s.con.takeWritten();
     runMainLoop(s.program);
     EXPECT_EQ(s.program.settings.RunKind, 1);   // F7 was the last run
+    EXPECT_EQ(s.program.settings.boundaryFile, "BEN90C3.BOC");   // F5 made it the current one
     EXPECT_EQ(s.con.keysLeft(), 0u);
     EXPECT_EQ(titleScreens(s.con), 8);
+}
+
+TEST(MainLoop, F4ChangesTheSelectionForTheRunButNotTheParameterFile) {
+    Started s;
+    std::string parameters = test::fileBytes("VAPRWORK.PRM");
+    s.con.functionKey(4);
+    s.con.type("\r5");        // the screen mask: 5 over 423, then Del, Del
+    s.con.extended(scan::Del);
+    s.con.extended(scan::Del);
+    s.con.type("\r\x1b");
+    s.con.functionKey(10);
+    s.con.functionKey(10);
+    runMainLoop(s.program);
+    EXPECT_EQ(s.program.settings.SI, 5);
+    EXPECT_TRUE(s.program.settings.reports.screen[3]);
+    EXPECT_FALSE(s.program.settings.reports.screen[2]);
+    EXPECT_EQ(test::fileBytes("VAPRWORK.PRM"), parameters);
+}
+
+TEST(MainLoop, F3SavesTheHeadingAndItsFileBecomesTheCurrentOne) {
+    Started s;
+    s.con.functionKey(3);
+    s.con.type("\r\rX\r\x1bNEXT");   // the current file; line 3 starts with X; saved as NEXT
+    for (int i = 0; i < 4; ++i) s.con.extended(scan::Del);
+    s.con.type("\r");
+    s.con.functionKey(10);
+    s.con.functionKey(10);
+    runMainLoop(s.program);
+    EXPECT_EQ(s.program.settings.headingFile, "NEXT.PRT");
+    EXPECT_EQ(s.program.project.heading.lines[3].substr(0, 5), "Xemon");
+    EXPECT_EQ(test::fileBytes("NEXT.PRT").substr(0, 7), "Xemonst");
 }
 
 TEST(MainLoop, BlankLabelsOnlyDisableWhenTheyAreBlank) {

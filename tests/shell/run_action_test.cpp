@@ -1,6 +1,8 @@
 #include "shell/run_action.h"
 
+#include "graphics/graphics_fixture.h"
 #include "run/run_fixture.h"
+#include "support/temp_dir.h"
 #include "shell/program.h"
 
 #include <gtest/gtest.h>
@@ -17,12 +19,15 @@ struct NoTypeAheadConsole : VirtualConsole {
 struct ActionFixture {
     NoTypeAheadConsole console;
     CapturePrinter* printer = nullptr;
+    FakePresenter* presenter = nullptr;
     std::unique_ptr<Program> program;
 
     explicit ActionFixture(Project project) {
         auto port = std::make_unique<CapturePrinter>();
         printer = port.get();
-        program = std::make_unique<Program>(console, std::vector<std::string>{}, std::move(port));
+        auto shown = std::make_unique<FakePresenter>();
+        presenter = shown.get();
+        program = std::make_unique<Program>(console, std::vector<std::string>{}, std::move(port), std::move(shown));
         program->messages = reportMessages();
         program->project = std::move(project);
         program->settings.SI = 0;
@@ -70,6 +75,30 @@ TEST(RunAction, TooMuchLayersEndsTheBatchRunWithAFailureAndTheMenuAfterAKey) {
         runFromMenu(*f.program, 0);
         EXPECT_EQ(f.console.keysLeft(), 0u);
         EXPECT_TRUE(f.program->quit);
+    }
+}
+
+TEST(RunAction, MenuAndBatchRunsDrawTheirDiagramsWithTheProgramsDevices) {
+    TempDir dir;   // the font comes from the program's data files
+    {
+        ActionFixture f(smallProject(1, 2, 3));
+        f.program->settings.SI = bit(9);
+        f.program->settings.PI = 0;
+        flagsFromMasks(f.program->settings);
+        f.console.key('x');
+        runFromMenu(*f.program, 0);
+        EXPECT_EQ(f.presenter->shown.size(), 1u) << "the bar chart, at its key wait";
+        EXPECT_EQ(f.console.keysLeft(), 0u);
+    }
+    {
+        ActionFixture f(smallProject(1, 2, 3));
+        f.program->settings.PR = 4;
+        f.program->settings.SI = 0;
+        f.program->settings.PI = bit(9);
+        flagsFromMasks(f.program->settings);
+        EXPECT_EQ(runBatch(*f.program), 0);
+        EXPECT_NE(f.printer->bytes.find("\n\r\x1B" "3\x18\x1BK\xE0\x01"), std::string::npos) << "a printed page";
+        EXPECT_TRUE(f.presenter->shown.empty());
     }
 }
 

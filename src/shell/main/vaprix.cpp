@@ -1,6 +1,9 @@
 // VAPRIX: the program's entry. All state lives in the Program made here;
 // a fatal input/output error ends up here as IoError and becomes the
-// run-time error report and the exit status.
+// run-time error report and the exit status. A graphics error (no font
+// file, no graphics window) is shown on the program's screen, with its wait
+// for Enter, and ends the program with status 1.
+#include "graphics/graphics_error.h"
 #include "platform/io_error.h"
 #include "platform/terminal_console.h"
 #include "shell/console_choice.h"
@@ -38,8 +41,22 @@ int main(int argc, char** argv) {
     if (options.version) return show(versionText());
     try {
         std::unique_ptr<Console> console = makeConsole(args.empty());
-        Program program(*console, args);
-        return runProgram(program);
+        const bool fullScreen = dynamic_cast<TerminalConsole*>(console.get()) != nullptr;
+        std::string graphicsError;
+        int status = 0;
+        {
+            Program program(*console, args);
+            try {
+                status = runProgram(program);
+            } catch (const GraphicsFatal& e) {
+                status = reportGraphicsFatal(program.console, e);
+                graphicsError = e.what();
+            }
+        }
+        console.reset();
+        // the full screen is gone with the terminal restored: the line again where it stays
+        if (fullScreen && !graphicsError.empty()) std::fprintf(stderr, "%s\n", graphicsError.c_str());
+        return status;
     } catch (const IoError& e) {
         // The console is gone by now, so the terminal is as it was.
         std::fprintf(stderr, "Runtime error %d: %s\n", e.code(), e.what());
