@@ -66,9 +66,12 @@ private:
     }
 
     void drawTable() {
-        Console& console = ctx_.console();
-        console.clearScreen();
-        writeBoundaryList(ctx_.report, b_);
+        ctx_.console().clearScreen();
+        BoundaryConditions listed = b_;
+        cutShortOfLastColumn(listed.fileName);
+        cutShortOfLastColumn(listed.comment);
+        writeBoundaryList(ctx_.report, listed);
+        drawBoundaryCell(ctx_.console(), b_, 1, 2, false);
     }
 
     void drawCursor(bool highlighted) {

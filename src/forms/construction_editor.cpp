@@ -59,9 +59,18 @@ private:
         return true;
     }
 
-    void drawTable() {
+    // The table on the cleared screen, without k.
+    void listTable() {
         ctx_.console().clearScreen();
-        writeConstructionList(ctx_.report, c_);
+        Construction listed = c_;
+        cutShortOfLastColumn(listed.fileName);
+        cutShortOfLastColumn(listed.comment);
+        writeConstructionList(ctx_.report, listed);
+        drawConstructionCell(table_, 1, 2, false);
+    }
+
+    void drawTable() {
+        listTable();
         showTransmittance(table_);
     }
 
@@ -151,8 +160,7 @@ private:
 
     void newConstructionDialogue() {
         newConstruction(c_, ctx_.messages());
-        ctx_.console().clearScreen();
-        writeConstructionList(ctx_.report, c_);
+        listTable();
         editConstructionCell(table_, 1, 2, false, false);
         askSurface(kLeftSurfaceRow);
         editConstructionCell(table_, 1, kFirstLayerRow, false, false);

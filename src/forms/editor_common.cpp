@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kTableLastLine = 18;
 constexpr int kMsgNoFunction = 152;
+constexpr std::size_t kListedTextLength = 80 - 21;   // from column 21, short of column 80
 
 } // namespace
 
@@ -38,6 +39,10 @@ void chooseProjectFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::s
     clearLines(ctx.console(), kPromptLine, kPromptLine);
     bool changed = false;
     askFileName(ctx.kit, ctx.settings, name, changed, kind);
+}
+
+void cutShortOfLastColumn(std::string& text) {
+    if (text.size() > kListedTextLength) text.resize(kListedTextLength);
 }
 
 bool askAboutNumbered(EditorContext& ctx, int message, int number) {

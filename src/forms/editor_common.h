@@ -27,6 +27,13 @@ void chooseProjectFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::s
 void refuseOversizedFile(EditorContext& ctx, const std::string& name, int count, int limit,
                          const char* what);
 
+// Rows 1 and 2 of both tables hold a text from column 21. The list writes
+// each as a line with its line end; a text that reaches column 80 has already
+// carried the cursor on to the next row, and every row below would stand one
+// line low. So the list is given it cut short of the last column, and the
+// editor draws the comment whole in its cell afterwards.
+void cutShortOfLastColumn(std::string& text);
+
 // Message n (trailing blanks removed) and the number in three columns at
 // column 1 of line 19, then the yes/no question.
 bool askAboutNumbered(EditorContext& ctx, int message, int number);

@@ -299,6 +299,26 @@ TEST_F(BoundaryEditorTest, FailedSaveShowsTheMessageAndKeepsTheOldFileAndTheData
     }
 }
 
+TEST_F(BoundaryEditorTest, ACommentOrFileNameOfSixtyCharactersKeepsEveryRowInItsPlace) {
+    // rows 1 and 2 then reach column 80; the rows below must not move down a line
+    std::string comment(60, 'C');
+    std::string name = std::string(56, 'L') + ".BOC";
+    putFile(name, "C1 " + comment + "\r\nNC   1\r\nNS   1\r\n"
+                  "BC         January   31.0000    -1.0     478    20.0    1169\r\n");
+    b.fileName = name;
+    edit("{Enter}{Down}{Down}{Down}{Right}{Right}{Enter}{Del}{Del}{Del}{Del}5{Enter}{Esc}{Enter}");
+    const ScreenBuffer& asked = screenAsking(37);   // t1 of January
+    EXPECT_EQ(cells(asked, 21, 1, 59), name.substr(0, 59));
+    EXPECT_EQ(cells(asked, 21, 2, 60), comment);
+    EXPECT_EQ(cells(asked, 1, 3, 21), messages[106].substr(0, 20) + " ");
+    EXPECT_EQ(trimmed(asked.lineText(7)).substr(0, 20), "CL  1        January");
+    EXPECT_TRUE(asked.cell(29, 7).bg == Colour::LightGrey) << "the cursor cell in the period's row";
+    bool drawn = false;
+    for (const auto& s : console.seen)
+        if (periodCell(s, 3, 7) == "     5.0") drawn = periodCell(s, 5, 7) != "     478";
+    EXPECT_TRUE(drawn) << "the new t1 and p1 in January's row";
+}
+
 TEST_F(BoundaryEditorTest, DecliningANewFileChangesNothing) {
     putDemo();
     readBoundaryConditions("", "VAPRWORK.BOC", b);

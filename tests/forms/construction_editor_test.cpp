@@ -342,6 +342,25 @@ TEST_F(ConstructionEditorTest, LeavingWithoutChangesWritesNothingAndShowsTheRepo
     EXPECT_EQ(trimmed(console.seen.back().lineText(8)).substr(0, 15), "LA  1   Clinker");
 }
 
+TEST_F(ConstructionEditorTest, ACommentOfSixtyCharactersKeepsEveryRowInItsPlace) {
+    // row 2 then reaches column 80; the rows below must not move down a line
+    std::string comment(60, 'C');
+    putFile("LONG.WAL", "C1 " + comment + "\r\n"
+                        "LA           Brick    0.2000    0.9000        8.0 0.0E+00 -1000 -1000 -1000\r\n");
+    c.fileName = "LONG.WAL";
+    edit("{Enter}{Down}{Down}{Right}{Enter}0.3{Enter}{Esc}{Enter} ");   // d of the brick
+    const ScreenBuffer& asked = screenAsking(7);
+    EXPECT_EQ(cells(asked, 21, 2, 60), comment);
+    EXPECT_EQ(trimmed(asked.lineText(3)), trimmed(std::string(20, ' ') + messages[190] + messages[191]));
+    EXPECT_EQ(asked.lineText(5).substr(0, 4), "Left");
+    EXPECT_EQ(trimmed(asked.lineText(6)).substr(0, 21), "LA  1          Brick ");
+    EXPECT_EQ(highlights(asked), (std::vector<std::pair<int, int>>{{21, 6}}));
+    bool drawn = false;
+    for (const auto& s : console.seen)
+        if (cells(s, 21, 6, 8) == "  0.3000") drawn = cells(s, 37, 6, 8) == "   0.333";
+    EXPECT_TRUE(drawn) << "the new d and R in the brick's row";
+}
+
 TEST_F(ConstructionEditorTest, FailedSaveShowsTheMessageAndKeepsTheOldFileAndTheData) {
     struct Case { const char* what; int message; bool readOnly; };
     for (const Case& k : {Case{"read-only file", 29, true}, Case{"write cut short", 30, false}}) {
