@@ -38,7 +38,10 @@ out=$here/results
 vaprix=
 
 usage() { sed -n '2,25s/^# \{0,1\}//p' "$0"; }
-refuse() { echo "sweep: $*" >&2; exit 2; }
+# texts from outside (values, names, VAPRIX's reasons) go out as they stand:
+# printf, since echo would take a backslash in them for an escape
+say() { printf 'sweep: %s\n' "$*" >&2; }
+refuse() { say "$@"; exit 2; }
 # a whole number from $2 to $3
 within() {
     case $1 in '' | *[!0-9]*) return 1 ;; esac
@@ -74,10 +77,12 @@ layerName=$(grep '^LA' "$demo/VAPRWORK.WAL" | sed -n "${layer}p" | cut -c4-18 | 
 within "$years" 1 999 || refuse "--years is 1 to 999"
 within "$steps" 1 999 || refuse "--steps is 1 to 999"
 within "$jobs" 1 9999 || refuse "--jobs is 1 to 9999"
+# The values are split at blanks and never taken as file-name patterns.
+set -f
 count=0
 for v in $values; do
     # a plain decimal number; the value goes into a project file as it stands
-    echo "$v" | grep -Eq '^-?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$' ||
+    printf '%s\n' "$v" | grep -Eq '^-?([0-9]+\.?[0-9]*|\.[0-9]+)([eE][-+]?[0-9]+)?$' ||
         refuse "the value \"$v\" is not a number"
     # VAPRIX runs a layer of negative thickness, conductivity or resistance
     # factor and reports nonsense; 0 it judges itself
@@ -135,13 +140,16 @@ cd "\$(dirname "\$0")" || exit 1
 echo \$? > status
 EOF
 done
+set +f
 
-# Every run is one process with files in and files out.
-echo "sweep: $n variants of $label of layer $layer ($layerName), $jobs at a time" >&2
+# Every run is one process with files in and files out. The commands are
+# handed over as whole names, ended by a NUL, so that a blank, a quote or a
+# line end in the result folder's name never splits one.
+say "$n variants of $label of layer $layer ($layerName), $jobs at a time"
 if command -v parallel >/dev/null 2>&1 && parallel --version 2>/dev/null | grep -q 'GNU parallel'; then
-    find "$out/variants" -name run.sh | sort | parallel --will-cite -j "$jobs" sh
+    find "$out/variants" -name run.sh -print0 | sort -z | parallel --will-cite -0 -j "$jobs" sh
 else
-    find "$out/variants" -name run.sh | sort | xargs -P "$jobs" -n 1 sh
+    find "$out/variants" -name run.sh -print0 | sort -z | xargs -0 -P "$jobs" -n 1 sh
 fi
 
 # The table, in the order of the variants whatever order the runs ended in.
@@ -161,7 +169,7 @@ refused=
         if [ "$status" != 0 ] || [ ! -s "$dir/csv/summary.csv" ]; then
             reason=$(head -n 1 "$dir/error.txt" 2>/dev/null | tr -d '\r')
             [ -n "$reason" ] || reason=$(grep -v '^[[:space:]_]*$' "$dir/report.txt" 2>/dev/null | tail -n 1 | tr -d '\r')
-            echo "sweep: VAPRIX refused variant $name ($label = $v): ${reason:-exit status $status}" >&2
+            say "VAPRIX refused variant $name ($label = $v): ${reason:-exit status $status}"
             refused="$refused $name"
             continue
         fi
@@ -200,9 +208,11 @@ else
     # values over two decades or more on a logarithmic axis
     logscale=$(awk -F, 'NR > 1 { if (NR == 2 || $2 < min) min = $2; if (NR == 2 || $2 > max) max = $2 }
                         END { print (min > 0 && max / min >= 100) ? "set logscale x" : "" }' "$out/sweep.csv")
-    # gnuplot is given no path and no text from outside: it runs in the
-    # results folder, and the layer's name loses any quote
-    plotName=$(printf '%s' "$layerName" | tr -d '"\134')
+    # gnuplot is given no path and no text from outside as a command: it runs
+    # in the results folder, and the layer's name stands in a single-quoted
+    # string (its quotes doubled), where gnuplot neither runs a backquoted
+    # command nor reads escapes, shown without text markup
+    plotName=$(printf '%s' "$layerName" | sed "s/'/''/g")
     (cd "$out" && gnuplot) <<EOF
 set terminal png size 640,400
 set output "sweep.png"
@@ -211,7 +221,7 @@ set key below
 set grid
 set yrange [0:*]
 $logscale
-set xlabel "$label of layer $layer, $plotName [$unit]"
+set xlabel '$label of layer $layer, $plotName [$unit]' noenhanced
 set ylabel "water held, W + Wi [kg/m2]"
 set title "Demo wall over $years years of its climate"
 plot "sweep.csv" using 2:3 every ::1 with linespoints lw 2 pt 7 title "largest water held", \

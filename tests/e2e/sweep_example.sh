@@ -83,4 +83,33 @@ grep -q 'the value "0.1;rm" is not a number' bad.err || fail "no reason for the 
 "$sweep" --vaprix "$vaprix" --values "0.04 -0.05" --out negative > /dev/null 2> negative.err
 [ $? -eq 2 ] || fail "a negative thickness was not refused"
 grep -q 'the value -0.05 is below 0' negative.err || fail "no reason for the negative value: $(cat negative.err)"
+
+# Values and paths are data, never shell words or plot commands.
+# A folder name with a blank whose first word is a script: the runs are
+# handed over whole, so that script never runs.
+printf '#!/bin/sh\necho ran > "%s/decoy.ran"\n' "$work" > decoy
+"$sweep" --vaprix "$vaprix" --values "0.08" --out "decoy folder" > /dev/null 2> blank.err ||
+    fail "a result folder with a blank in its name: $(cat blank.err)"
+[ -e decoy.ran ] && fail "a word of the result folder's name was run as a script"
+[ "$(cut -d, -f3,4 "decoy folder/sweep.csv" | tail -n 1)" = "$(sed -n 3p all/sweep.csv | cut -d, -f3,4)" ] ||
+    fail "the run in a folder with a blank: $(cat "decoy folder/sweep.csv")"
+# a value is not a file-name pattern, and a backslash does not make a number
+mkdir globbed && touch globbed/0.05
+for v in '0.0?' '0.08\c'; do
+    (cd globbed && "$sweep" --vaprix "$vaprix" --values "$v" --out out) > /dev/null 2> value.err
+    [ $? -eq 2 ] || fail "the value $v was taken as $(cat globbed/out/variants/*/value 2>/dev/null)"
+    grep -qF "the value \"$v\" is not a number" value.err || fail "no reason for the value $v: $(cat value.err)"
+done
+# a layer name that gnuplot would run as a command is shown as it stands
+if command -v gnuplot >/dev/null; then
+    mkdir -p tree/examples tree/data
+    cp -r "$src/examples/sweep" "$src/examples/demo" tree/examples/
+    cp "$src/data/vaprmess.txt" tree/data/
+    rm -rf tree/examples/sweep/results
+    sed -i 's/^LA   Rock wool 035/LA   `touch pwned`/' tree/examples/demo/VAPRWORK.WAL
+    tree/examples/sweep/sweep.sh --vaprix "$vaprix" --values "0.04 0.08" --out named > /dev/null 2> named.err ||
+        fail "the sweep of a layer named with backquotes: $(cat named.err)"
+    [ -e named/pwned ] && fail "the layer's name was run as a command by gnuplot"
+    [ -s named/sweep.png ] || fail "no plot for the layer named with backquotes"
+fi
 echo "sweep example: ok"
