@@ -116,13 +116,17 @@ for v in $values; do
     mkdir "$dir"
     printf '%s\n' "$v" > "$dir/value"
     # layer lines: key, separator and the 15-character name, then seven
-    # numbers; the one asked for is replaced, the others kept as written
+    # numbers; the one asked for is replaced, the others kept as written. A
+    # conductivity that fills its ten places gets a blank before it, as
+    # VAPRIX writes it, so that it never runs into the thickness.
     tr -d '\r' < "$demo/VAPRWORK.WAL" | awk -v layer="$layer" -v field="$field" -v v="$v" '
         /^LA/ && ++seen == layer {
             head = substr($0, 1, 18)
             split(substr($0, 19), n, " ")
             n[field] = v
-            $0 = sprintf("%s%10s%10s %10s %s %s %s %s", head, n[1], n[2], n[3], n[4], n[5], n[6], n[7])
+            lambda = sprintf("%10s", n[2])
+            if (substr(lambda, 1, 1) != " ") lambda = " " lambda
+            $0 = sprintf("%s%10s%s %10s %s %s %s %s", head, n[1], lambda, n[3], n[4], n[5], n[6], n[7])
         }
         { printf "%s\r\n", $0 }' > "$dir/VARIANT.WAL"
     tr -d '\r' < "$demo/VAPRWORK.BOC" | awk -v years="$years" -v steps="$steps" '

@@ -100,6 +100,11 @@ for v in '0.0?' '0.08\c'; do
     [ $? -eq 2 ] || fail "the value $v was taken as $(cat globbed/out/variants/*/value 2>/dev/null)"
     grep -qF "the value \"$v\" is not a number" value.err || fail "no reason for the value $v: $(cat value.err)"
 done
+# a conductivity written with all ten places stays apart from the thickness
+"$sweep" --vaprix "$vaprix" --value lambda --values "0.03500000 0.0350000000" --out wide > /dev/null 2> wide.err ||
+    fail "conductivities of ten and twelve characters: $(cat wide.err)"
+[ "$(cut -d, -f3,4 wide/sweep.csv | tail -n +2 | sort -u)" = "$(sed -n 3p all/sweep.csv | cut -d, -f3,4)" ] ||
+    fail "the demo's conductivity written wide gives another result: $(cat wide/sweep.csv)"
 # a layer name that gnuplot would run as a command is shown as it stands
 if command -v gnuplot >/dev/null; then
     mkdir -p tree/examples tree/data
