@@ -71,7 +71,7 @@ done
 "$sweep" --vaprix "$vaprix" --value lambda --values "0.035 0" --out refused > refused.txt 2> refused.err
 status=$?
 [ "$status" -eq 1 ] || fail "a refused variant ended the sweep with status $status"
-grep -q 'refused variant 002 (lambda = 0): .*thermal conductivity lambda is 0' refused.err ||
+grep -q 'refused variant 002 (lambda = 0): .*thermal conductivity lambda 0 is below 0.0001' refused.err ||
     fail "the refused variant is not named with VAPRIX's reason: $(cat refused.err)"
 [ "$(wc -l < refused/sweep.csv)" -eq 2 ] || fail "the accepted variant is not in the table"
 
