@@ -69,14 +69,22 @@ OutputOnSignal::~OutputOnSignal() {
 
 void OutputOnSignal::collected(const char* data, std::size_t size) {
     // a new place only after the size is 0, so that a handler never sees more
-    // bytes than stand there
-    if (collectedOutput.data != data) {
-        collectedOutput.size = 0;
-        collectedOutput.data = data;
+    // bytes than stand there; the handler runs on this thread, so keeping the
+    // order of the stores is enough
+    constexpr auto kPlain = std::memory_order_relaxed;
+    if (collectedOutput.data.load(kPlain) != data) {
+        collectedOutput.size.store(0, kPlain);
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        collectedOutput.data.store(data, kPlain);
     }
-    collectedOutput.size = size;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    collectedOutput.size.store(size, kPlain);
 }
 
-void OutputOnSignal::writing(bool on) { collectedOutput.writing = on; }
+void OutputOnSignal::writing(bool on) {
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    collectedOutput.writing.store(on, std::memory_order_relaxed);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+}
 
 } // namespace vaprix

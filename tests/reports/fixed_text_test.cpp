@@ -43,6 +43,10 @@ TEST(PlainFixed, SameTextAsTheNumberWritersFixedForm) {
                               std::numeric_limits<double>::denorm_min(), -0.0, 0.5, 2.5, 1.00005, 0.125,
                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
     for (int d : {0, 1, 4, 11}) {
+        for (int k = -60; k <= 30; ++k) {   // powers of two: the shortest text is closest on one side only
+            ASSERT_EQ(plainFixed(std::ldexp(1.0, k), 9, d), formatFixed(std::ldexp(1.0, k), 9, d)) << k;
+            ASSERT_EQ(plainFixed(std::ldexp(1.0, k) * 1.5, 9, d), formatFixed(std::ldexp(1.0, k) * 1.5, 9, d)) << k;
+        }
         for (double x : special) EXPECT_EQ(plainFixed(x, 9, d), formatFixed(x, 9, d)) << x << " " << d;
         for (int i = 0; i < 5000; ++i) {
             double x = mantissa(random) * std::pow(10.0, exponent(random));
