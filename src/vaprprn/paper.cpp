@@ -68,7 +68,7 @@ bool Paper::keep(std::size_t index, std::size_t bytes) {
         if (!sheetFullTold_[index]) {
             sheetFullTold_[index] = true;
             notice_ = "sheet " + std::to_string(index + 1) + " holds more than " + sizeText(limits_.onASheet) +
-                      " of characters and dots printed over each other; the rest of it is not shown";
+                      " of characters and dots; the rest of what is printed on it is not shown";
         }
         return false;
     }

@@ -17,10 +17,10 @@ namespace vaprix::vaprprn {
 inline constexpr std::size_t kMaxSheets = 10000;
 
 // What the sheets may hold, counted in the memory their characters and dots
-// take. VAPRIX's fullest sheet (two diagram pages, or a page of the strip
-// chart with its labels printed over each other) takes about 200 kB; a stream
-// that prints more than this over and over on one sheet, or more than this on
-// all sheets together, has the rest of it left out.
+// take. VAPRIX's fullest sheet (two diagram pages of raster rows, or a page
+// of the strip chart with its labels printed over each other) takes about
+// 110 kB and a run of all ten reports under 1 MB; what a stream prints on a
+// sheet past its share, or past the share of all sheets, is left out.
 struct PaperLimits {
     std::size_t onASheet = std::size_t{1} << 20;
     std::size_t onAllSheets = std::size_t{256} << 20;
