@@ -3,6 +3,7 @@
 #include "engine/working_state.h"
 #include "model/value_bounds.h"
 #include "platform/visible_text.h"
+#include "ui/text_helpers.h"
 
 #include <cmath>
 #include <cstdio>
@@ -107,7 +108,10 @@ std::string layerRefusal(const Construction& c, bool plainRun) {
     const std::pair<const Surface*, const char*> surfaces[] = {{&c.left, "Left surface"},
                                                                {&c.right, "Right surface"}};
     for (const auto& [surface, label] : surfaces) {
-        std::string place = std::string(label) + (surface->name.empty() ? "" : " (" + visibleText(surface->name) + ")");
+        // a surface name keeps the blanks of its file field; the place is named without them
+        std::string name = surface->name;
+        trimBoth(name);
+        std::string place = std::string(label) + (name.empty() ? "" : " (" + visibleText(name) + ")");
         std::string refusal = firstFailing(place, {
             {pairedProblem(surface->alpha, kSurfaceValueBounds[kSurfaceAlpha], over(1, surface->alpha),
                            kSurfaceValueBounds[kSurfaceRs]),

@@ -76,6 +76,8 @@ const RefusedCase kRefused[] = {
     // the places
     {"The construction has no layers.", [](Project& p) { p.construction.N = 0; }},
     {"The boundary conditions have no periods.", [](Project& p) { p.boundary.P = 0; }},
+    {"Left surface (Exterior): mu*d is not given.",
+     [](Project& p) { p.construction.left.name = "       Exterior"; p.construction.left.MD = NOT_GIVEN; }},
     {"Layer 2 (^[[2J): thickness d is not given.",
      [](Project& p) { p.construction.layerNames[2] = "\x1b[2J"; layer(p, 2).DI = NOT_GIVEN; }},
 };
