@@ -309,8 +309,23 @@ TEST_F(FileTest, InADirectoryThatTakesNoFileEnterKeepsTheProposedName) {
     EXPECT_EQ(console.keysLeft(), 0u);
 }
 
-TEST_F(FileTest, RefusedNameIsAskedAgainFromTheNamePassedIn) {
+// A new file's name has no name to fall back on: in a directory that takes
+// no file at all every name would be refused and the question never left.
+// There the name is taken, and the save says why it failed.
+TEST_F(FileTest, InADirectoryThatTakesNoFileANewFilesNameIsTaken) {
     settings.D4 = "nowhere/";
+    std::string name;   // the new-file entry was chosen
+    bool changed = false;
+    script(console, "x{Enter}");
+    askFileName(kit, settings, name, changed, FileKind::Construction);
+    EXPECT_EQ(name, "X.WAL");
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(console.keysLeft(), 0u);
+    EXPECT_FALSE(fs::exists("nowhere"));
+}
+
+TEST_F(FileTest, RefusedNameIsAskedAgainFromTheNamePassedIn) {
+    fs::create_directories("walls/XLL1.WAL");   // a folder of the name typed: no file can be made there
     std::string name = "WALL1.WAL";
     bool changed = true;
     script(console, "{Del}x{Enter}{Enter}");
@@ -324,7 +339,7 @@ TEST_F(FileTest, RefusedNameIsAskedAgainFromTheNamePassedIn) {
     EXPECT_EQ(cells(again, 1, 19, 21), "Save construction as:");
     EXPECT_EQ(cells(again, 40, 19, 19), "Cannot create file ");
     EXPECT_EQ(cells(again, 1, 20, 6), "WALL1 ");
-    EXPECT_FALSE(fs::exists("nowhere"));
+    EXPECT_TRUE(fs::is_directory("walls/XLL1.WAL"));
 }
 
 TEST_F(FileTest, SaveNamePromptsFollowTheKind) {
