@@ -95,7 +95,8 @@ void listProjectFiles(const Settings& settings, FileKind kind, FileGrid& grid) {
     for (const std::string& found : listFiles(directory, ext)) {
         if (next == FileGrid::kCells - 1) break;   // the last cell is for the new-file entry
         if (!offered(settings, found)) continue;
-        grid.texts[next] = nameStart(baseNameOf(found), FileGrid::kCellWidth);
+        // eight columns of the name: a wide letter takes two
+        grid.texts[next] = nameWithinCells(baseNameOf(found), static_cast<int>(FileGrid::kCellWidth));
         grid.names[next] = found;
         ++next;
     }

@@ -298,6 +298,17 @@ TEST_F(FileTest, ANameWithLettersBeyondAsciiIsTheFileSystemsBytes) {
     EXPECT_NE(shown.lineShown(1).find("\xC3\xBCnd"), std::string::npos) << shown.lineShown(1);
 }
 
+// A cell holds eight columns of a name: four wide letters, not eight.
+TEST_F(FileTest, AGridCellOfWideLettersKeepsToItsColumns) {
+    const std::string ni = "\xE6\x97\xA5", hon = "\xE6\x9C\xAC";   // 日本
+    touch("walls/" + ni + hon + ni + hon + ni + hon + ni + hon + ni + hon + ".WAL");
+    listProjectFiles(settings, FileKind::Construction, grid);
+    grid.texts[1] = "*new fil";
+    VirtualConsole shown;
+    showFileGrid(shown, grid);
+    EXPECT_EQ(shown.lineShown(1).substr(0, 4 * 3 + 2 + 8), ni + hon + ni + hon + "  *new fil");
+}
+
 TEST_F(FileTest, InADirectoryThatTakesNoFileEnterKeepsTheProposedName) {
     settings.D2 = "missing/";
     std::string name = "BeN90C3";   // proposed, without extension
