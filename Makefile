@@ -1,7 +1,7 @@
 # Thin front door for people; the build itself is CMake.
 PACKAGES := cmake g++ make pkg-config libncurses-dev libpng-dev libsdl2-dev \
             libgtest-dev libgmock-dev libbenchmark-dev tmux xvfb \
-            libcairo2-dev poppler-utils
+            libcairo2-dev poppler-utils gnuplot-nox
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
@@ -54,6 +54,9 @@ bench: packages
 	cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DVAPRIX_BENCH=ON >/dev/null
 	cmake --build build-bench -j $(JOBS)
 	@for b in build-bench/bench/*_bench; do [ -x $$b ] && $$b; done
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	cmake --build $(BUILD) -j $(JOBS) --target vaprix
+	bench/batch_run.sh $(BUILD)/src/vaprix
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")

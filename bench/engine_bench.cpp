@@ -57,6 +57,8 @@ Construction demoWall() {
     });
 }
 
+// The wall of bench/twelve-layers/TWELVE.WAL, which bench/batch_run.sh runs
+// as a whole batch run.
 Construction twelveLayers() {
     return test::makeConstruction({
         {0.010, 0.87, 25, 0, G, G, G},     // render

@@ -191,14 +191,27 @@ void dryFromLayers(RunState& state) {
     }
 }
 
+// No interface condenses or dries in this step: nothing moves, and no
+// water passed on can make a far face condense or dry either.
+bool nothingToPlace(const RunState& state) {
+    for (int i = 1; i <= state.interfaceCount; ++i)
+        if (state.interfaces[i].netCond != 0) return false;
+    return true;
+}
+
 } // namespace
 
 void placeCondensate(RunState& state) {
     state.droppedAtInterfaces = 0;
     state.droppedInLayers = 0;
-    holdOnInterfaces(state);
-    soakIntoLayers(state);
-    dryFromLayers(state);
+    if (nothingToPlace(state)) {
+        // the three phases would only walk past every interface
+        state.currentInterface = state.interfaceCount + 1;
+    } else {
+        holdOnInterfaces(state);
+        soakIntoLayers(state);
+        dryFromLayers(state);
+    }
     updateTotals(state);
 }
 

@@ -80,6 +80,12 @@ void limitDrying(RunState& state) {
     auto& faces = state.interfaces;
     const double available = state.totalW + state.totalWi;
 
+    // Without any evaporation no face counts a deficit.
+    bool dries = false;
+    for (int i = 1; i <= NI; ++i)
+        if (!(faces[i].netCond >= 0)) dries = true;
+    if (!dries) return;
+
     // A wet sub-layer and its two faces are one balance: its left face
     // carries the sum, its right face counts nothing.
     double deficit = 0;

@@ -3,10 +3,7 @@
 namespace vaprix {
 
 void stepProfile(RunState& state) {
-    computeTemperatures(state);
-    pinWetInterfaces(state);
-    constructVapourProfile(state);
-    computeFluxes(state);
+    computeProfile(state);
     limitDrying(state);
 }
 

@@ -15,6 +15,7 @@
 // the pass cannot go on then.
 #include "engine/condensation_zones.h"
 #include "engine/moisture_balance.h"
+#include "engine/profile_reuse.h"
 #include "engine/too_many_layers.h"
 #include "engine/vapour_profile.h"
 #include "engine/working_state.h"
@@ -22,7 +23,8 @@
 namespace vaprix {
 
 // The profile of the step: computeTemperatures, pinWetInterfaces,
-// constructVapourProfile, computeFluxes, then limitDrying.
+// constructVapourProfile, computeFluxes (through computeProfile, which takes
+// over what is unchanged from the step before), then limitDrying.
 void stepProfile(RunState& state);
 
 // The booking of the step: placeCondensate, redistributeCapillary (not in

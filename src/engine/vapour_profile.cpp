@@ -145,10 +145,17 @@ void updateSubLayerResistances(RunState& state) {
     for (int j = 1; j <= state.subLayerCount; ++j) {
         SubLayer& sub = state.subLayers[j];
         const LayerMaterial& m = state.materials[sub.layer];
+        ResistanceCache::Entry& kept = state.cache.resistances.entries[j];
+        if (kept.valid && sameBits(kept.d, sub.d) && sameBits(kept.LA, m.LA) && sameBits(kept.MU, m.MU)) {
+            sub.R = kept.R;
+            sub.Z = kept.Z;
+            continue;
+        }
         // A conductivity of 0 (refused before a run, but possible in a
         // file) insulates completely.
         sub.R = m.LA != 0 ? sub.d / m.LA : HUGE_VAL;
         sub.Z = (kVapourFactor * sub.d) * m.MU;
+        kept = {sub.d, m.LA, m.MU, sub.R, sub.Z, true};
     }
 }
 

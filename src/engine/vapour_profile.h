@@ -22,7 +22,8 @@ void constructVapourProfile(RunState& state);
 // flux, stepFlux, the surface-film values, every netCond and totalNetCond.
 void computeFluxes(RunState& state);
 
-// R and Z of every sub-layer from its thickness and its layer's material.
+// R and Z of every sub-layer from its thickness and its layer's material
+// (kept per sub-layer while both are unchanged).
 void updateSubLayerResistances(RunState& state);
 
 // Vapour resistance between node m and m + 1 of the chain (node 0 = air on

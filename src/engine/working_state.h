@@ -3,6 +3,8 @@
 // interface tables the profile is computed over, the step's fluxes and
 // amounts, the moisture totals, the history of the steps and the verdict.
 // Tables are indexed from 1 as in the rules (element 0 is unused).
+#include "engine/step_cache.h"
+#include "engine/table_sizes.h"
 #include "model/types.h"
 
 #include <array>
@@ -10,8 +12,6 @@
 
 namespace vaprix {
 
-inline constexpr int kMaxSubLayers = 30;                    // a cut past this stops the run
-inline constexpr int kMaxInterfaceSlots = kMaxSubLayers + 1;
 inline constexpr int kHistoryLength = 2000;                 // steps recorded in pass 1
 
 inline constexpr double kSecondsPerDay = 86400;
@@ -108,6 +108,9 @@ struct RunState {
     double totalR = 0;          // R_T of the construction [m2 K/W]
     double leftZ = 0;           // vapour resistance of the side-1 film [m2 s Pa/kg]
     double rightZ = 0;          // vapour resistance of the side-2 film [m2 s Pa/kg]
+
+    // What the next step may take over; initRunState starts it empty.
+    StepCache cache;
 
     // Kept across the passes of a complete run: initRunState leaves them.
     History history;

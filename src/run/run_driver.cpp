@@ -185,14 +185,17 @@ bool RunDriver::runSimulation(int mode) {
     // The step number is wide enough for the longest run the editor allows,
     // so the every-N-th-step rule holds to its end.
     long long k = 0;
+    long long untilPeriodic = 0;   // steps before the next periodic output
     for (int y = 1; y <= b.NC; ++y) {
         for (int p = 1; p <= b.P; ++p) {
             setPeriod(state_, b.periods[p], b.NS);
-            const double dt = state_.period.dt;
+            const double stepDays = state_.period.dt / kSecondsPerDay;
             for (int s = 1; s <= b.NS; ++s) {
                 ++k;
-                elapsed += dt / kSecondsPerDay;
-                const bool periodic = mode == 1 && (k - 1) % interval == 0;
+                elapsed += stepDays;
+                // (k - 1) is a multiple of N
+                const bool periodic = mode == 1 && untilPeriodic == 0;
+                untilPeriodic = untilPeriodic == 0 ? interval - 1 : untilPeriodic - 1;
 
                 stepProfile(state_);
                 if (periodic && wanted(kProfileReport)) writeProfileTable(out, tables, y, p, s);
@@ -208,7 +211,7 @@ bool RunDriver::runSimulation(int mode) {
                 }
                 if (mode == 1) assessment_.record(y, p, s, p == b.P && s == b.NS, {state_.totalW, state_.totalWi});
                 if (recorder) recorder->recordStep(view(), y, p, s);
-                if (mode == 2) context_.diagrams.drawHistoryStep(view(), elapsed - dt / kSecondsPerDay, elapsed);
+                if (mode == 2) context_.diagrams.drawHistoryStep(view(), elapsed - stepDays, elapsed);
                 if (mode == 4) context_.diagrams.printStripLine(view(), y, p, s, elapsed);
 
                 finishStep(state_);
