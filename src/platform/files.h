@@ -54,12 +54,16 @@ public:
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
     void write(std::string_view bytes);          // throws IoError 101
     void writeLine(std::string_view text);       // text + CR LF
+    // The bytes written out and the file closed, not yet in place: files
+    // that replace their old ones together are all finished, then committed.
+    void finish();                               // throws IoError 101
     void commit();                               // throws IoError 101
     const std::string& path() const { return path_; }
 private:
     void create();
     std::string path_, target_, temp_;
     int fd_ = -1;
+    bool finished_ = false;
     bool committed_ = false;
 };
 
