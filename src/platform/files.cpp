@@ -160,6 +160,13 @@ bool isRegularFile(const std::string& path) {
     return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool directoryTakesFiles(const std::string& directory) {
+    std::string path = resolvePath(directory);
+    if (path.empty()) path = ".";
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
 std::vector<std::string> readTextLines(const std::string& path) {
     std::string bytes = readBytes(resolvePath(path), kMaxFileBytes, false);
     auto eof = bytes.find('\x1a');

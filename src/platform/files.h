@@ -17,6 +17,10 @@ std::string resolvePath(const std::string& path);
 // True for an existing ordinary file (case-insensitive match as above).
 bool isRegularFile(const std::string& path);
 
+// True for an existing directory that a new file can be made in; the
+// directory text as the program forms it (empty: the current directory).
+bool directoryTakesFiles(const std::string& directory);
+
 // Far above any data or project file of the program (the largest, a full
 // material database, holds some 80 kB); a larger file is a bad file.
 inline constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
