@@ -5,6 +5,7 @@
 #include "forms/questions.h"
 #include "model/derive.h"
 #include "model/number_text.h"
+#include "model/value_bounds.h"
 
 #include <cstdio>
 #include <limits>
@@ -108,7 +109,7 @@ void askLayerCell(ConstructionTable& table, int column, int row, bool prefill) {
     askReal(kit, layerValue(l, column), kMsgFirstLayerValue + column, prefill, true, true,
             column == 3 || column == 5, d.lowerBound, d.upperBound);
     if (column != 7) return;
-    l.CP = l.CP <= 0.5 ? 0 : 1;
+    l.CP = capillaryFlag(l.CP);
     if (prefill && l.CP == 1) {
         drawConstructionCell(table, 7, row, true);
         for (int c = 8; c <= 9; ++c)

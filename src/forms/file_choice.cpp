@@ -95,7 +95,8 @@ void listProjectFiles(const Settings& settings, FileKind kind, FileGrid& grid) {
     for (const std::string& found : listFiles(directory, ext)) {
         if (next == FileGrid::kCells - 1) break;   // the last cell is for the new-file entry
         if (!offered(settings, found)) continue;
-        grid.texts[next] = nameStart(baseNameOf(found), FileGrid::kCellWidth);
+        // eight columns of the name: a wide letter takes two
+        grid.texts[next] = nameWithinCells(baseNameOf(found), static_cast<int>(FileGrid::kCellWidth));
         grid.names[next] = found;
         ++next;
     }
@@ -173,7 +174,12 @@ void askFileName(InputKit& kit, const Settings& settings, std::string& name, boo
         // for ever: the save then says why it failed.
         changed = !sameFileName(text, name) && !sameFileName(base, name);
         // An emptied answer, a path or the new-file mark is never saved under.
-        if (!plainName(base) || (changed && !fileExists(settings, text) && !canCreate(settings, text))) {
+        // A name that can be neither opened nor created is asked again only
+        // where another name could be made: in a directory that takes no
+        // file at all, every name would be refused and a new file's question
+        // could never be left; the save then says why it failed.
+        if (!plainName(base) || (changed && !fileExists(settings, text) && !canCreate(settings, text) &&
+                                 directoryTakesFiles(directoryOf(settings, text)))) {
             ok = false;
             showError(kit, kMsgCannotCreate);
         }

@@ -1,4 +1,5 @@
 #include "graphics/printer_send.h"
+#include "platform/io_error.h"
 #include "platform/printer_port.h"
 #include <string>
 
@@ -102,8 +103,13 @@ void sendPrinterPage(PrinterPage& page, PrinterPort& port) {
     else
         addRows(out, pr, page.bytes());
     addFinish(out, pr);
-    // the page's own stream: errors on it are not reported
-    if (port.open()) (void)port.write(out);
+    // A page that does not reach the printer is a lost printout: it ends the
+    // program with the run-time error, as a failed report line does.
+    if (!port.open() || !port.write(out)) {
+        const PrinterFault fault = port.fault();
+        throw IoError(fault.none() ? 101 : fault.code, port.name(),
+                      "diagram page not printed" + (fault.reason.empty() ? "" : ": " + fault.reason));
+    }
 }
 
 } // namespace vaprix

@@ -2,6 +2,7 @@
 
 #include "model/file_fields.h"
 #include "model/number_text.h"
+#include "model/value_bounds.h"
 #include "platform/io_error.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ void readLayer(LineFields& f, std::string& name, Layer& l) {
     l.DI = f.number("DI");
     l.LA = f.number("LA");
     l.MU = f.number("MU");
-    l.CP = f.number("CP");
+    l.CP = capillaryFlag(f.number("CP"));
     l.WC = f.number("WC");
     l.WM = f.number("WM");
     l.WA = f.number("WA");

@@ -1,6 +1,7 @@
 #include "model/material_catalogue.h"
 
 #include "model/number_text.h"
+#include "model/value_bounds.h"
 #include "platform/files.h"
 
 #include <stdexcept>
@@ -119,6 +120,7 @@ void completeMaterial(Material& m) {
     if (given(m.DI) && given(m.MU)) m.MD = m.MU * m.DI;
     if (given(m.DI) && given(m.MD) && !given(m.MU)) m.MU = m.MD / m.DI;
     if (!given(m.DI) && given(m.MU)) m.MD = NOT_GIVEN;
+    m.CP = capillaryFlag(m.CP);   // a layer takes it as the editor would store it
 }
 
 void completeMaterials(MaterialCatalogue& catalogue) {

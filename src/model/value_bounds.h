@@ -31,6 +31,12 @@ inline constexpr std::array<ValueBounds, kMaterialValueCount + 1> kLayerValueBou
     {0, 999.9},         // WA initial moisture content [kg/m3]
 }};
 
+// A capillary flag as the editor stores a typed one: 0 up to 0.5, 1 above,
+// so that a layer stores or does not store wherever the run asks. A value
+// beyond the field's bounds (or not given) is kept as it is, for the run
+// check to refuse in its place.
+double capillaryFlag(double typed);
+
 // Surface values 1..3 of the construction table: alpha, Rs, mu*d.
 inline constexpr int kSurfaceAlpha = 1, kSurfaceRs = 2, kSurfaceMD = 3;
 inline constexpr std::array<ValueBounds, 4> kSurfaceValueBounds{{

@@ -160,6 +160,13 @@ bool isRegularFile(const std::string& path) {
     return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
+bool directoryTakesFiles(const std::string& directory) {
+    std::string path = resolvePath(directory);
+    if (path.empty()) path = ".";
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(path.c_str(), W_OK | X_OK) == 0;
+}
+
 std::vector<std::string> readTextLines(const std::string& path) {
     std::string bytes = readBytes(resolvePath(path), kMaxFileBytes, false);
     auto eof = bytes.find('\x1a');
@@ -266,13 +273,19 @@ void SafeFileWriter::writeLine(std::string_view text) {
     write(line);
 }
 
-void SafeFileWriter::commit() {
+void SafeFileWriter::finish() {
     if (fd_ < 0 || committed_) throw IoError(101, path_);
     bool ok = ::fsync(fd_) == 0 || errno == EINVAL || errno == EROFS;
     int err = errno;
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
     if (!ok) throw IoError(101, path_, std::strerror(err));
+    finished_ = true;
+}
+
+void SafeFileWriter::commit() {
+    if (!finished_) finish();
+    if (committed_) throw IoError(101, path_);
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
         throw IoError(101, path_, std::strerror(errno));
     committed_ = true;

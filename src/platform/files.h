@@ -17,6 +17,10 @@ std::string resolvePath(const std::string& path);
 // True for an existing ordinary file (case-insensitive match as above).
 bool isRegularFile(const std::string& path);
 
+// True for an existing directory that a new file can be made in; the
+// directory text as the program forms it (empty: the current directory).
+bool directoryTakesFiles(const std::string& directory);
+
 // Far above any data or project file of the program (the largest, a full
 // material database, holds some 80 kB); a larger file is a bad file.
 inline constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
@@ -50,12 +54,16 @@ public:
     SafeFileWriter& operator=(const SafeFileWriter&) = delete;
     void write(std::string_view bytes);          // throws IoError 101
     void writeLine(std::string_view text);       // text + CR LF
+    // The bytes written out and the file closed, not yet in place: files
+    // that replace their old ones together are all finished, then committed.
+    void finish();                               // throws IoError 101
     void commit();                               // throws IoError 101
     const std::string& path() const { return path_; }
 private:
     void create();
     std::string path_, target_, temp_;
     int fd_ = -1;
+    bool finished_ = false;
     bool committed_ = false;
 };
 

@@ -3,10 +3,12 @@
 #include "engine/working_state.h"
 #include "model/value_bounds.h"
 #include "platform/visible_text.h"
+#include "ui/text_helpers.h"
 
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <limits>
 
 namespace vaprix {
 
@@ -34,6 +36,22 @@ std::string optionalProblem(double value, ValueBounds bounds) {
 }
 
 std::string derivedProblem(double value) { return std::isfinite(value) ? std::string() : "is not finite"; }
+
+// a / b, infinite for a zero divisor
+double over(double a, double b) { return b != 0 ? a / b : std::numeric_limits<double>::infinity(); }
+
+// A value of a pair the editor asks either way round (lambda or R with the
+// thickness, mu or mu*d, alpha or Rs): when the other one was typed, this one
+// is derived and never asked between its own bounds. So it also stands when
+// its partner lies within the partner's bounds, allowing for the rounding of
+// the derived value in its file field (four significant digits).
+std::string pairedProblem(double value, ValueBounds bounds, double partner, ValueBounds partnerBounds) {
+    constexpr double kFieldRounding = 1e-3;
+    std::string refusal = problem(value, bounds);
+    const bool partnerTyped = std::isfinite(partner) && partner >= partnerBounds.lower * (1 - kFieldRounding) &&
+                              partner <= partnerBounds.upper * (1 + kFieldRounding);
+    return !refusal.empty() && value != NOT_GIVEN && std::isfinite(value) && partnerTyped ? std::string() : refusal;
+}
 
 // "Layer 2 (Brick)": the place, with a name from a file made safe to show.
 std::string named(const char* what, int number, const std::string& name) {
@@ -64,8 +82,10 @@ std::string layerRefusal(const Construction& c, bool plainRun) {
         const std::string place = named("Layer", i, c.layerNames[i]);
         std::string refusal = firstFailing(place, {
             {problem(l.DI, kLayerValueBounds[kDI]), "thickness d"},
-            {problem(l.LA, kLayerValueBounds[kLA]), "thermal conductivity lambda"},
-            {problem(l.MU, kLayerValueBounds[kMU]), "vapour resistance factor mu"},
+            {pairedProblem(l.LA, kLayerValueBounds[kLA], over(l.DI, l.LA), kLayerValueBounds[kRE]),
+             "thermal conductivity lambda"},
+            {pairedProblem(l.MU, kLayerValueBounds[kMU], l.DI * l.MU, kLayerValueBounds[kMD]),
+             "vapour resistance factor mu"},
         });
         // The plain run clears CP and WA and stores nothing, so the moisture
         // values play no part in it.
@@ -88,9 +108,14 @@ std::string layerRefusal(const Construction& c, bool plainRun) {
     const std::pair<const Surface*, const char*> surfaces[] = {{&c.left, "Left surface"},
                                                                {&c.right, "Right surface"}};
     for (const auto& [surface, label] : surfaces) {
-        std::string place = std::string(label) + (surface->name.empty() ? "" : " (" + visibleText(surface->name) + ")");
+        // a surface name keeps the blanks of its file field; the place is named without them
+        std::string name = surface->name;
+        trimBoth(name);
+        std::string place = std::string(label) + (name.empty() ? "" : " (" + visibleText(name) + ")");
         std::string refusal = firstFailing(place, {
-            {problem(surface->alpha, kSurfaceValueBounds[kSurfaceAlpha]), "heat transfer coefficient alpha"},
+            {pairedProblem(surface->alpha, kSurfaceValueBounds[kSurfaceAlpha], over(1, surface->alpha),
+                           kSurfaceValueBounds[kSurfaceRs]),
+             "heat transfer coefficient alpha"},
             {problem(surface->MD, kSurfaceValueBounds[kSurfaceMD]), "mu*d"},
             {derivedProblem(surface->Rs), "surface resistance Rs"},
             {derivedProblem(surface->Z), "vapour resistance Z"},

@@ -1,10 +1,11 @@
 #pragma once
 // Whether the project data can be run at all. Every entered value must lie
 // within the bounds the editors ask it between (a value never entered,
-// NOT_GIVEN, would be computed with as -1000), and every derived value
-// (resistances, totals, step length, total time) must be finite: otherwise
-// the run is refused before its first output, with the place named. The
-// menu and the batch run share this one check.
+// NOT_GIVEN, would be computed with as -1000; a lambda, mu or alpha the editor
+// derived from a typed R, mu*d or Rs is held to the bounds of that one), and
+// every derived value (resistances, totals, step length, total time) must be
+// finite: otherwise the run is refused before its first output, with the
+// place named. The menu and the batch run share this one check.
 #include "model/project.h"
 
 #include <string>

@@ -14,14 +14,33 @@ namespace vaprix {
 
 namespace {
 
-// Where a refused run says why, under the title screen's status block.
-constexpr int kRefusalLine = 18, kRefusalPromptLine = 19;
+// Where a refused run says why, under the title screen's status block: one
+// line, or two when the reason needs them.
+constexpr int kRefusalFirstLine = 17, kRefusalLine = 18, kRefusalPromptLine = 19;
 constexpr std::string_view kReturnPrompt = "Press any key to return to the menu.";
 
 RunResult performRun(Program& program, RunRecorder* recorder = nullptr) {
     GraphicDiagrams diagrams(program.graphics.layer(), program.reportChannel, program.messages, program.settings);
     return performRun(RunInputs{program.reportChannel, program.messages, program.settings,
                                 program.project, *program.printerPort, diagrams, recorder});
+}
+
+// A reason longer than a line is broken at its last blank within the line.
+void showRefusal(Console& console, std::string_view text) {
+    const std::size_t columns = kScreenColumns;
+    if (text.size() <= columns) {
+        console.gotoXY(1, kRefusalLine);
+        console.write(text);
+        return;
+    }
+    std::size_t cut = text.rfind(' ', columns);
+    if (cut == std::string_view::npos || cut == 0) cut = columns;
+    console.gotoXY(1, kRefusalFirstLine);
+    console.write(text.substr(0, cut));
+    std::string_view rest = text.substr(cut);
+    if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    console.gotoXY(1, kRefusalLine);
+    console.write(rest.substr(0, columns));
 }
 
 } // namespace
@@ -32,9 +51,8 @@ void runFromMenu(Program& program, int runKind) {
     Console& console = program.console;
     switch (result.end) {
     case RunEnd::Refused:
-        clearLines(console, kRefusalLine, kRefusalPromptLine);
-        console.gotoXY(1, kRefusalLine);
-        console.write(std::string_view(result.text).substr(0, kScreenColumns));
+        clearLines(console, kRefusalFirstLine, kRefusalPromptLine);
+        showRefusal(console, result.text);
         console.gotoXY(1, kRefusalPromptLine);
         console.write(kReturnPrompt);
         waitForKey(console);

@@ -128,6 +128,7 @@ std::string helpText() {
            "\n"
            "What is not understood, or cut off by the end of the stream, is skipped with\n"
            "a warning on standard error that names its byte offset; the rest is shown.\n"
+           "A sheet keeps at most 1 MB of characters and dots, all sheets 256 MB.\n"
            "\n"
            "Printing a run of VAPRIX straight into a PDF:\n"
            "  VAPRIX_PRINTER='|vaprprn --printer 4 - run.pdf' \\\n"

@@ -152,6 +152,9 @@ void writePngPages(const std::vector<PrintedPage>& pages, const std::string& pat
     const double scale = dotsPerInch / 72.0;
     const int width = static_cast<int>(kSheetWidthPoints * scale + 0.5);
     const int height = static_cast<int>(kSheetHeightPoints * scale + 0.5);
+    // every picture is written out before any old one is replaced, so that a
+    // run that fails on a later sheet leaves all the old pictures as they were
+    std::vector<std::unique_ptr<SafeFileWriter>> files;
     for (std::size_t n = 0; n < pages.size(); ++n) {
         const std::string name = pngPageName(path, n + 1);
         Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
@@ -165,13 +168,14 @@ void writePngPages(const std::vector<PrintedPage>& pages, const std::string& pat
             selectTextFace(cr.get());
             drawSheet(cr.get(), pages[n], dotsPerInch);
         }
-        SafeFileWriter file(name, SafeFileWriter::ExactName{});
+        auto& file = *files.emplace_back(std::make_unique<SafeFileWriter>(name, SafeFileWriter::ExactName{}));
         Sink sink{file, std::nullopt};
         const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), writeToSink, &sink);
         if (sink.failure) throw *sink.failure;
         if (status != CAIRO_STATUS_SUCCESS) throw IoError(101, name, cairo_status_to_string(status));
-        file.commit();
+        file.finish();
     }
+    for (auto& file : files) file->commit();
 }
 
 void releaseDrawingCaches() {

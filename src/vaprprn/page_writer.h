@@ -19,7 +19,8 @@ void writePdf(const std::vector<PrintedPage>& pages, const std::string& path);
 // The file of sheet n (1-based): the path with "-001", "-002", ... before
 // its ".png" (added when the path has none).
 std::string pngPageName(const std::string& path, std::size_t n);
-// Writes every sheet at the given resolution; throws IoError.
+// Writes every sheet at the given resolution; the old pictures are replaced
+// only when all the new ones are complete. Throws IoError.
 void writePngPages(const std::vector<PrintedPage>& pages, const std::string& path, int dotsPerInch);
 
 // Gives back the font caches cairo keeps for the whole process, so that a

@@ -2,6 +2,9 @@
 #include "vaprprn/printer_language.h"
 #include "vaprprn/stream_session.h"
 
+#include <string>
+#include <utility>
+
 namespace vaprix::vaprprn {
 
 namespace {
@@ -29,7 +32,11 @@ Rendering renderPrinterStream(std::string_view bytes, int printer) {
     StreamSession s(bytes, type);
     const std::unique_ptr<PrinterLanguage> language = languageOf(type);
     Paper& paper = s.paper();
+    std::size_t step = 0;
     while (!s.atEnd() && !paper.full()) {
+        // a sheet that could take no more is told of at the command that filled it
+        if (std::string notice = paper.takeNotice(); !notice.empty()) s.warn(step, std::move(notice));
+        step = s.offset();
         const int b = s.peek();
         // Every byte from 20h up is a character of code page 437.
         if (b >= 0x20) {
@@ -51,6 +58,7 @@ Rendering renderPrinterStream(std::string_view bytes, int printer) {
             }
         }
     }
+    if (std::string notice = paper.takeNotice(); !notice.empty()) s.warn(step, std::move(notice));
     return s.finish();
 }
 

@@ -1,9 +1,11 @@
 #include "vaprprn/stream_input.h"
 #include "platform/io_error.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vaprix::vaprprn {
@@ -21,6 +23,10 @@ int openErrorCode(int err) {
 
 std::string readAll(int fd, const std::string& name) {
     std::string bytes;
+    // a file is read into room of its size, not into twice that
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+        bytes.reserve(std::min(static_cast<std::size_t>(st.st_size), kLongestStream));
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);

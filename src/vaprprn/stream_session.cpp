@@ -15,8 +15,7 @@ void StreamSession::truncated(std::size_t offset, const std::string& command) {
 }
 
 Rendering StreamSession::finish() {
-    if (paper_.full())
-        warn(at_, "the stream runs on past " + std::to_string(kMaxSheets) + " sheets; the rest is not shown");
+    if (paper_.full()) warn(at_, paper_.why());
     result_.pages = paper_.takeSheets();
     return std::move(result_);
 }

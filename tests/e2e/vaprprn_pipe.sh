@@ -2,7 +2,8 @@
 # vaprprn on a run of the demo project: VAPRIX pipes its printer output into
 # it, and the PDF is complete as soon as VAPRIX has ended, with the same pages
 # as when the printer file is read afterwards. Bad options give the usage and
-# status 2; a damaged stream is still shown, with a warning.
+# status 2; a damaged stream is still shown, with a warning; past a limit on
+# the size of files the run fails and the old PDF stays.
 # Arguments: vaprix, vaprinst, source directory, vaprprn.
 set -u
 vaprix=$1
@@ -66,4 +67,13 @@ pdftotext cut.pdf - | grep -q 'Heat flow' || fail "the text before the cut is no
 # a missing input
 "$vaprprn" --printer 4 none.prn none.pdf 2> err.txt && fail "a missing input succeeded"
 grep -q 'file not found: none.prn' err.txt || fail "missing input: $(cat err.txt)"
+
+# a limit on the size of files: a write error, the old PDF as it was, no temporary file left
+echo old > small.pdf
+(ulimit -f 20; exec "$vaprprn" --printer 4 run.prn small.pdf) 2> err.txt
+status=$?
+[ "$status" -eq 1 ] || fail "past the file-size limit the status is $status"
+grep -q 'write error: small.pdf' err.txt || fail "past the file-size limit: $(cat err.txt)"
+[ "$(cat small.pdf)" = old ] || fail "the old PDF was replaced"
+ls -a | grep -q '\.tmp$' && fail "a temporary file was left: $(ls -a | grep '\.tmp$')"
 exit 0

@@ -298,6 +298,17 @@ TEST_F(FileTest, ANameWithLettersBeyondAsciiIsTheFileSystemsBytes) {
     EXPECT_NE(shown.lineShown(1).find("\xC3\xBCnd"), std::string::npos) << shown.lineShown(1);
 }
 
+// A cell holds eight columns of a name: four wide letters, not eight.
+TEST_F(FileTest, AGridCellOfWideLettersKeepsToItsColumns) {
+    const std::string ni = "\xE6\x97\xA5", hon = "\xE6\x9C\xAC";   // 日本
+    touch("walls/" + ni + hon + ni + hon + ni + hon + ni + hon + ni + hon + ".WAL");
+    listProjectFiles(settings, FileKind::Construction, grid);
+    grid.texts[1] = "*new fil";
+    VirtualConsole shown;
+    showFileGrid(shown, grid);
+    EXPECT_EQ(shown.lineShown(1).substr(0, 4 * 3 + 2 + 8), ni + hon + ni + hon + "  *new fil");
+}
+
 TEST_F(FileTest, InADirectoryThatTakesNoFileEnterKeepsTheProposedName) {
     settings.D2 = "missing/";
     std::string name = "BeN90C3";   // proposed, without extension
@@ -309,8 +320,23 @@ TEST_F(FileTest, InADirectoryThatTakesNoFileEnterKeepsTheProposedName) {
     EXPECT_EQ(console.keysLeft(), 0u);
 }
 
-TEST_F(FileTest, RefusedNameIsAskedAgainFromTheNamePassedIn) {
+// A new file's name has no name to fall back on: in a directory that takes
+// no file at all every name would be refused and the question never left.
+// There the name is taken, and the save says why it failed.
+TEST_F(FileTest, InADirectoryThatTakesNoFileANewFilesNameIsTaken) {
     settings.D4 = "nowhere/";
+    std::string name;   // the new-file entry was chosen
+    bool changed = false;
+    script(console, "x{Enter}");
+    askFileName(kit, settings, name, changed, FileKind::Construction);
+    EXPECT_EQ(name, "X.WAL");
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(console.keysLeft(), 0u);
+    EXPECT_FALSE(fs::exists("nowhere"));
+}
+
+TEST_F(FileTest, RefusedNameIsAskedAgainFromTheNamePassedIn) {
+    fs::create_directories("walls/XLL1.WAL");   // a folder of the name typed: no file can be made there
     std::string name = "WALL1.WAL";
     bool changed = true;
     script(console, "{Del}x{Enter}{Enter}");
@@ -324,7 +350,7 @@ TEST_F(FileTest, RefusedNameIsAskedAgainFromTheNamePassedIn) {
     EXPECT_EQ(cells(again, 1, 19, 21), "Save construction as:");
     EXPECT_EQ(cells(again, 40, 19, 19), "Cannot create file ");
     EXPECT_EQ(cells(again, 1, 20, 6), "WALL1 ");
-    EXPECT_FALSE(fs::exists("nowhere"));
+    EXPECT_TRUE(fs::is_directory("walls/XLL1.WAL"));
 }
 
 TEST_F(FileTest, SaveNamePromptsFollowTheKind) {

@@ -2,6 +2,7 @@
 #include "graphics/printer_device.h"
 #include "graphics/printer_send.h"
 #include "graphics_fixture.h"
+#include "platform/io_error.h"
 #include "platform/virtual_console.h"
 #include "ui/settings.h"
 #include "support/temp_dir.h"
@@ -129,6 +130,29 @@ TEST(PrinterPage, TypeEightSendsItsHeaderOnceThenTheWholePage) {
         ASSERT_EQ(static_cast<std::uint8_t>(data[i]), sent) << "byte " << i;
     }
     EXPECT_EQ(port.bytes.substr(at + header.size() + kPageBytes), repeat(LFCR, 30));
+}
+
+TEST(PrinterPage, APageThatCannotBeWrittenIsTheRunTimeErrorNamingThePrinter) {
+    struct FailingPort : PrinterPort {
+        bool openFails;
+        explicit FailingPort(bool o) : openFails(o) {}
+        bool open() override { return !openFails; }
+        bool write(std::string_view) override { return false; }
+        std::string name() const override { return "out.prn"; }
+        PrinterFault fault() const override { return {101, "File too large"}; }
+    };
+    for (bool openFails : {true, false}) {
+        PrinterPage page(4);
+        FailingPort port(openFails);
+        try {
+            sendPrinterPage(page, port);
+            ADD_FAILURE() << "a lost page went unreported";
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.code(), 101);
+            EXPECT_NE(std::string(e.what()).find("out.prn"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("File too large"), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(PrinterPage, ByteOneAIsPrintedAsOneNine) {

@@ -144,6 +144,22 @@ TEST(ConstructionFile, OverflowingFieldsStaySeparate) {
     EXPECT_EQ(back.layers[1].CP, 10);
 }
 
+// The editor stores a typed CP as 0 (up to 0.5) or 1; a file's CP between 0
+// and 1.5 is read the same way, so that a layer stores or does not store
+// everywhere in a run. A CP beyond the bounds is kept for the run check.
+TEST(ConstructionFile, ACapillaryFlagIsReadAsTheEditorStoresIt) {
+    const struct { const char* text; double stored; } cases[] = {
+        {"1.2", 1}, {"0.6", 1}, {"1.5", 1}, {"0.5", 0}, {"0.3", 0}, {"1e-320", 0}, {"-0", 0},
+        {"1", 1}, {"0", 0}, {"2", 2}, {"-1", -1}, {"-1000", NOT_GIVEN},
+    };
+    for (const auto& k : cases) {
+        Construction c;
+        parseConstruction({std::string("LA           Brick    0.2000    0.9000        8.0 ") + k.text +
+                           " 40 160 -1000"}, kPath, c);
+        EXPECT_EQ(c.layers[1].CP, k.stored) << k.text;
+    }
+}
+
 TEST(ConstructionFile, ReadsLooselyWrittenFiles) {
     Construction c = brickWall();
     c.comment = "kept";

@@ -77,6 +77,10 @@ TEST(MaterialCatalogue, ReadsTheFieldsOfOneLineAndCompletesThem) {
         {"MA /NA=Odd /LA=0.5 /RE=3 /MU=10 /MD=7", "Odd", {0, NG, 0.5, NG, 10, NG, NG, NG, NG, NG}},
         // every moisture key, separators of any kind, any order, a leading point
         {"MA text /WA:5 /CP 1 /NA=Lime /WM=.5E3 /WC=40", "Lime", {0, NG, NG, NG, NG, NG, 1, 40, 500, 5}},
+        // a capillary flag between 0 and 1.5 as the editor stores it, one beyond kept
+        {"MA /NA=Half /CP=0.7", "Half", {0, NG, NG, NG, NG, NG, 1, NG, NG, NG}},
+        {"MA /NA=Low /CP=0.5", "Low", {0, NG, NG, NG, NG, NG, 0, NG, NG, NG}},
+        {"MA /NA=Beyond /CP=2", "Beyond", {0, NG, NG, NG, NG, NG, 2, NG, NG, NG}},
         // the later of two fields wins; unknown keys are ignored
         {"MA /NA=First /XX=9 /LA=1 /NA=Second /LA=2", "Second", {0, NG, 2, NG, NG, NG, NG, NG, NG, NG}},
         // malformed and empty values are not given

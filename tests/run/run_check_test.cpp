@@ -43,7 +43,8 @@ const RefusedCase kRefused[] = {
     {"Layer 1 (Layer 1): thermal conductivity lambda 0 is below 0.0001.", [](Project& p) { layer(p, 1).LA = 0; }},
     {"Layer 1 (Layer 1): thermal conductivity lambda -0.5 is below 0.0001.", [](Project& p) { layer(p, 1).LA = -0.5; }},
     {"Layer 2 (Layer 2): thermal conductivity lambda 9.99989e-321 is below 0.0001.", [](Project& p) { layer(p, 2).LA = 1e-320; }},
-    {"Layer 2 (Layer 2): thermal conductivity lambda 1000 is above 999.9.", [](Project& p) { layer(p, 2).LA = 1000; }},
+    {"Layer 2 (Layer 2): thermal conductivity lambda 1e+15 is above 999.9.", [](Project& p) { layer(p, 2).LA = 1e15; }},
+    {"Layer 2 (Layer 2): thermal conductivity lambda 1e-05 is below 0.0001.", [](Project& p) { layer(p, 2).LA = 1e-5; }},
     {"Layer 1 (Layer 1): vapour resistance factor mu 1e+308 is above 1e+24.", [](Project& p) { layer(p, 1).MU = 1e308; }},
     {"Layer 2 (Layer 2): vapour resistance factor mu -5 is below 0.1.", [](Project& p) { layer(p, 2).MU = -5; }},
     {"Layer 2 (Layer 2): thickness d is not a number.", [](Project& p) { layer(p, 2).DI = kNaN; }},
@@ -75,6 +76,8 @@ const RefusedCase kRefused[] = {
     // the places
     {"The construction has no layers.", [](Project& p) { p.construction.N = 0; }},
     {"The boundary conditions have no periods.", [](Project& p) { p.boundary.P = 0; }},
+    {"Left surface (Exterior): mu*d is not given.",
+     [](Project& p) { p.construction.left.name = "       Exterior"; p.construction.left.MD = NOT_GIVEN; }},
     {"Layer 2 (^[[2J): thickness d is not given.",
      [](Project& p) { p.construction.layerNames[2] = "\x1b[2J"; layer(p, 2).DI = NOT_GIVEN; }},
 };
@@ -100,10 +103,18 @@ TEST(RunCheck, LetsThroughWhatTheEditorsTake) {
         {"moisture values of a storing layer left out", [](Project& p) { layer(p, 1).WC = layer(p, 1).WM = layer(p, 1).WA = NOT_GIVEN; }},
         {"moisture values of a layer that does not store", [](Project& p) { layer(p, 2).WC = -7; layer(p, 2).WA = 5000; }},
         {"the bounds themselves", [](Project& p) { layer(p, 2).LA = 0.0001; period(p, 1).t1 = 80.1; period(p, 1).D = 9999.99; p.boundary.NS = 999; }},
+        // the editor derives lambda from a typed R, mu from mu*d and alpha from
+        // Rs without asking them between their own bounds
+        {"R 999.9 typed for 15 mm: lambda 1.5e-5", [](Project& p) { layer(p, 2).DI = 0.015; layer(p, 2).LA = 0.015 / 999.9; }},
+        {"the same lambda as its file field holds it", [](Project& p) { layer(p, 2).DI = 0.015; layer(p, 2).LA = 1.500E-05; }},
+        {"R 1e-6 typed for 10 cm: lambda 1e5", [](Project& p) { layer(p, 1).LA = 0.1 / 1e-6; }},
+        {"mu*d 1 mm typed for a 5 cm air layer: mu 0.02", [](Project& p) { layer(p, 2).DI = 0.05; layer(p, 2).MU = 0.001 / 0.05; }},
+        {"Rs 0.001 typed: alpha 1000", [](Project& p) { p.construction.right.alpha = 1 / 0.001; }},
     };
     for (const auto& c : cases) {
         Project p = smallProject(1, 2, 2);
         c.change(p);
+        recomputeAfterLoad(p.construction);
         EXPECT_EQ(runRefusal(p), "") << c.what;
     }
     // the plain run stores nothing: a storing layer's moisture values do not count

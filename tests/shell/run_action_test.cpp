@@ -49,6 +49,18 @@ TEST(RunAction, ARefusedMenuRunSaysWhyAndWaitsForAKey) {
     EXPECT_TRUE(f.printer->bytes.empty());
 }
 
+TEST(RunAction, ARefusalLongerThanALineIsShownWhole) {
+    Project project = smallProject(1, 1, 2);
+    project.construction.right.alpha = 1e-320;
+    ActionFixture f(project);
+    f.console.key('x');
+    runFromMenu(*f.program, 0);
+    EXPECT_EQ(f.console.line(17), "Right surface (Outside): heat transfer coefficient alpha 9.99989e-321 is below" +
+                                      std::string(2, ' '));
+    EXPECT_EQ(f.console.line(18).substr(0, 7), "0.001. ");
+    EXPECT_EQ(f.console.line(19).substr(0, 36), "Press any key to return to the menu.");
+}
+
 TEST(RunAction, BatchStatusSaysWhetherTheRunWasMade) {
     {
         ActionFixture f(smallProject(1, 2, 3));

@@ -116,6 +116,21 @@ TEST(PageWriter, AFileThatCannotBeWrittenIsAnErrorAndAnOldFileStays) {
     EXPECT_EQ(fileBytes("out.pdf").substr(0, 5), "%PDF-");
 }
 
+TEST(PageWriter, PngPicturesReplaceTheOldOnesOnlyWhenAllAreWritten) {
+    TempDir dir;
+    // the second picture cannot be written (its name is a folder): the first
+    // old picture stays as it was, and no temporary file is left
+    vaprix::test::putFile("run-001.png", "old");
+    std::filesystem::create_directory("run-002.png");
+    const Rendering r = renderPrinterStream("one\ftwo", 4);
+    ASSERT_EQ(r.pages.size(), 2u);
+    EXPECT_THROW(writePngPages(r.pages, "run.png", 50), IoError);
+    EXPECT_EQ(fileBytes("run-001.png"), "old");
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(".")) ++files;
+    EXPECT_EQ(files, 2u);
+}
+
 TEST(PageWriter, SheetsFromMutatedStreamsAreDrawnToo) {
     // far right, far down, overprinted and huge blocks are all cut at the sheet's edge
     TempDir dir;

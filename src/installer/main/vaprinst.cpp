@@ -6,10 +6,14 @@
 #include "platform/answerable.h"
 #include "platform/terminal_console.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
 int main() {
+    // A file-size limit fails the save that meets it (the old parameter
+    // file stays and the user is told) instead of ending the program unseen.
+    std::signal(SIGXFSZ, SIG_IGN);
     using namespace vaprix;
     using namespace vaprix::installer;
     if (!answerableFromTerminal()) {

@@ -13,6 +13,7 @@
 #include "ui/command_options.h"
 #include "ui/text_helpers.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -33,6 +34,10 @@ int show(const std::string& text) {
 
 int main(int argc, char** argv) {
     using namespace vaprix;
+    // A file-size limit (a full disk by another name) must fail the write
+    // that meets it, so that it is reported like any failed write, instead
+    // of ending the program unseen.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     const CommandOptions options = readCommandOptions(args);
     if (!options.refused.empty()) {

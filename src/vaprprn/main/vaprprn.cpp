@@ -7,6 +7,7 @@
 #include "vaprprn/render_stream.h"
 #include "vaprprn/stream_input.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -50,6 +51,10 @@ int main(int argc, char** argv) {
         return 2;
     case CommandLine::Action::Render: break;
     }
+    // Past a limit on the size of files a write fails as on a full disk, and
+    // the temporary file goes with the failed run, instead of the signal
+    // ending the program there.
+    std::signal(SIGXFSZ, SIG_IGN);
     int status = 1;
     try {
         status = render(c.options);
