@@ -22,6 +22,7 @@ Collected collectedOutput;
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction before[sizeof kSignals / sizeof kSignals[0]];
+int armedCount = 0;   // the handlers go back when the last one goes
 
 void writeCollected(int sig) {
     const int fd = collectedOutput.fd.exchange(-1);
@@ -47,6 +48,7 @@ OutputOnSignal::OutputOnSignal(int fd) {
     collectedOutput.data = nullptr;
     collectedOutput.writing = false;
     collectedOutput.fd = fd;
+    if (armedCount++ > 0) return;
     for (std::size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) {
         ::sigaction(kSignals[i], nullptr, &before[i]);
         if (before[i].sa_handler == SIG_IGN) continue;
@@ -60,6 +62,7 @@ OutputOnSignal::OutputOnSignal(int fd) {
 
 OutputOnSignal::~OutputOnSignal() {
     collectedOutput.fd = -1;
+    if (--armedCount > 0) return;
     for (std::size_t i = 0; i < sizeof kSignals / sizeof kSignals[0]; ++i) {
         struct sigaction current{};
         if (::sigaction(kSignals[i], nullptr, &current) == 0 && current.sa_handler == writeCollected)

@@ -3,7 +3,8 @@
 // signal ends the program (Ctrl+C, kill, a terminal that hangs up): the
 // console tells where the collected bytes stand, and the handler writes them
 // to the descriptor, then lets the signal take its usual course, so the exit
-// status still tells which signal it was. One at a time in a program.
+// status still tells which signal it was. The collected bytes are those of
+// the latest; the program has one.
 #include <cstddef>
 
 namespace vaprix {
