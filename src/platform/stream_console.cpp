@@ -19,6 +19,9 @@ constexpr int kEscapeDelayMs = 50;
 constexpr int kIdleKeyLimit = 1000;
 // Collected output beyond this goes out at once, so memory stays small.
 constexpr std::size_t kOutBufferBytes = 256 * 1024;
+// A line of the screen as UTF-8 with its line end: room kept beyond the
+// pieces, so that the collected bytes never move while a signal may read them.
+constexpr std::size_t kLineBytes = 3 * kScreenColumns + 1;
 
 int outputFd(std::FILE* out) { return out ? ::fileno(out) : -1; }
 } // namespace
@@ -30,8 +33,10 @@ StreamConsole::StreamConsole(std::FILE* out, int inputFd, bool answerable)
     : out_(out), inputFd_(inputFd), answerable_(answerable && inputFd >= 0) {
     // The console collects its lines itself; each piece then goes out in one write.
     if (out_) std::setvbuf(out_, nullptr, _IONBF, 0);
+    outBuffer_.reserve(kOutBufferBytes + kLineBytes);
     if (!answerable_) {
         inputEnded_ = true;   // nobody sees a question, so none waits for an answer
+        if (outputFd(out_) >= 0) onSignal_ = std::make_unique<OutputOnSignal>(outputFd(out_));
         return;
     }
     if (::isatty(inputFd_)) {
@@ -58,17 +63,23 @@ StreamConsole::~StreamConsole() {
 
 void StreamConsole::writeOut() {
     if (outBuffer_.empty()) return;
+    if (onSignal_) onSignal_->writing(true);
     const bool written = std::fwrite(outBuffer_.data(), 1, outBuffer_.size(), out_) == outBuffer_.size() &&
                          std::fflush(out_) == 0;
     outBuffer_.clear();   // a failed write is not tried again at the end
+    if (onSignal_) {
+        onSignal_->collected(outBuffer_.data(), 0);
+        onSignal_->writing(false);
+    }
     if (!written) throw IoError(101, "standard output");
 }
 
 void StreamConsole::putLine(const std::string& text) {
-    if (outBuffer_.capacity() < kOutBufferBytes) outBuffer_.reserve(kOutBufferBytes);
+    if (outBuffer_.size() + kLineBytes > outBuffer_.capacity()) writeOut();
     const auto last = text.find_last_not_of(' ');
     appendCp437AsUtf8(outBuffer_, std::string_view(text).substr(0, last == std::string::npos ? 0 : last + 1));
     outBuffer_.push_back('\n');
+    if (onSignal_) onSignal_->collected(outBuffer_.data(), outBuffer_.size());
     if (outBuffer_.size() >= kOutBufferBytes) writeOut();
 }
 

@@ -9,9 +9,11 @@
 // input and output both a terminal); otherwise, and once input has ended,
 // they return at once. The lines are collected and written in large pieces:
 // before a key wait that someone can answer, at the end and on an error
-// (flush()), so a long run costs a handful of writes, not one per line.
+// (flush()), so a long run costs a handful of writes, not one per line. When
+// a signal ends the program (Ctrl+C, kill), the lines collected go out first.
 #include "platform/answerable.h"
 #include "platform/console.h"
+#include "platform/output_on_signal.h"
 #include "platform/terminal_restorer.h"
 
 #include <array>
@@ -61,7 +63,8 @@ private:
     std::FILE* out_;
     int inputFd_;
     bool answerable_;
-    std::string outBuffer_;   // UTF-8 lines not yet written
+    std::string outBuffer_;   // UTF-8 lines not yet written; never moves while it is not empty
+    std::unique_ptr<OutputOnSignal> onSignal_;   // only when nobody answers: a terminal user sees his output
     std::unique_ptr<TerminalRestorer> restorer_;   // only when input is a terminal
     bool inputEnded_ = false;
     bool nameInput_ = false;

@@ -1,41 +1,72 @@
 #include "reports/fixed_text.h"
 
+#include "model/number_text.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace vaprix {
 
-// A summary has thousands of rows, so the rounded value is written as its
-// whole number of d-th decimals with the point put in: printf's digits, faster.
+namespace {
+// Below this many units of the last decimal the scaled value is off the
+// decimal one by far less than kNearHalf of a unit.
+constexpr double kFastUnits = 1e9;
+constexpr double kNearHalf = 1e-6;
+
+// |x| in units of the d-th decimal, rounded as the number writer rounds: its
+// shortest decimal text, halves away from zero (0.00015 gives 2 at d = 4).
+unsigned long long unitsOfShortestText(double x, int d) {
+    char text[40];
+    const char* end = std::to_chars(text, text + sizeof text, std::fabs(x), std::chars_format::scientific).ptr;
+    // text is "D.DDDe+XX" or "De-XX": the digits, then the exponent of the first
+    const char* e = std::find(static_cast<const char*>(text), end, 'e');
+    int exponent = 0;
+    std::from_chars(e + 1 + (e[1] == '+'), end, exponent);
+    char digits[24];
+    int count = 0;
+    for (const char* c = text; c < e && count < 20; ++c)
+        if (*c != '.') digits[count++] = *c;
+    const int keep = exponent + 1 + d;   // digits before the d-th decimal's end
+    if (keep < 0) return 0;
+    unsigned long long units = 0;
+    for (int i = 0; i < keep; ++i) units = units * 10 + static_cast<unsigned>(i < count ? digits[i] - '0' : 0);
+    if (keep < count && digits[keep] >= '5') ++units;
+    return units;
+}
+} // namespace
+
+// A summary has thousands of rows, so the value is written as its whole
+// number of d-th decimals with the point put in. The number writer rounds the
+// shortest decimal text of the value; away from a half of the last decimal
+// that is the same as rounding the scaled value, near one (0.00015) that text
+// decides. The wide values and infinities are left to the number writer.
 void appendFixed(std::string& out, double x, int w, int d) {
     static constexpr double kScales[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11};
-    char text[400];
-    char* end = text;
-    const double scale = d >= 0 && d <= 11 ? kScales[d] : 0;
-    if (scale > 0 && std::isfinite(x) && std::fabs(x) * scale < 1e15) {
-        const double units = std::round(x * scale);   // a -0 keeps its sign, as printf shows it
-        if (std::signbit(units)) *end++ = '-';
-        char digits[24];
-        char* last = std::to_chars(digits, digits + sizeof digits, static_cast<unsigned long long>(std::fabs(units))).ptr;
-        const long count = last - digits;
-        const long whole = count > d ? count - d : 0;   // digits before the point
-        if (whole > 0)
-            end = std::copy(digits, digits + whole, end);
-        else
-            *end++ = '0';
-        if (d > 0) {
-            *end++ = '.';
-            for (long zeros = d - (count - whole); zeros > 0; --zeros) *end++ = '0';
-            end = std::copy(digits + whole, last, end);
-        }
-    } else {
-        const auto result = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed, std::clamp(d, 0, 60));
-        end = result.ec == std::errc() ? result.ptr : std::copy_n("nan", 3, text);
+    const double scaled = d >= 0 && d <= 11 && std::isfinite(x) ? std::fabs(x) * kScales[d] : kFastUnits;
+    if (scaled >= kFastUnits) {
+        out += formatFixed(x, w, d);
+        return;
     }
-    const long length = end - text;
-    if (length < w) out.append(static_cast<std::size_t>(w - length), ' ');
-    out.append(text, end);
+    const auto below = static_cast<unsigned long long>(scaled);   // scaled >= 0: its whole part
+    const double fraction = scaled - static_cast<double>(below);
+    unsigned long long units =
+        std::fabs(fraction - 0.5) <= kNearHalf ? unitsOfShortestText(x, d) : below + (fraction > 0.5 ? 1 : 0);
+    // the text from its last digit back, right-aligned in one piece
+    char text[64];
+    char* const end = text + sizeof text;
+    char* first = end;
+    for (int i = 0; i < d; ++i, units /= 10) *--first = static_cast<char>('0' + units % 10);
+    if (d > 0) *--first = '.';
+    do {
+        *--first = static_cast<char>('0' + units % 10);
+        units /= 10;
+    } while (units > 0);
+    if (x < 0) *--first = '-';   // also when it rounds to zero; a -0 is no negative value
+    long pad = w - (end - first);
+    for (; pad > 0 && first > text; --pad) *--first = ' ';
+    if (pad > 0) out.append(static_cast<std::size_t>(pad), ' ');
+    out.append(first, static_cast<std::size_t>(end - first));
 }
 
 std::string plainFixed(double x, int w, int d) {
@@ -45,11 +76,14 @@ std::string plainFixed(double x, int w, int d) {
 }
 
 void appendWhole(std::string& out, long value, int w) {
-    char text[24];
-    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
-    const long length = end - text;
-    if (length < w) out.append(static_cast<std::size_t>(w - length), ' ');
-    out.append(text, end);
+    char text[48];
+    char* const digits = text + 24;   // room for the blanks in front
+    const char* const last = std::to_chars(digits, text + sizeof text, value).ptr;
+    char* first = digits;
+    long pad = w - (last - digits);
+    for (; pad > 0 && first > text; --pad) *--first = ' ';
+    if (pad > 0) out.append(static_cast<std::size_t>(pad), ' ');
+    out.append(first, static_cast<std::size_t>(last - first));
 }
 
 } // namespace vaprix

@@ -5,9 +5,9 @@
 
 namespace vaprix {
 
-// x rounded to d decimals, halves away from zero, right-aligned in w columns;
-// a wider text is written whole. The digits are those printf("%*.*f") gives
-// for the rounded value.
+// x rounded to d decimals, right-aligned in w columns, a wider text written
+// whole: the same bytes as the number writer's fixed form (formatFixed), so
+// that a value reads the same in the summary as in the other tables.
 void appendFixed(std::string& out, double x, int w, int d);
 std::string plainFixed(double x, int w, int d);
 

@@ -32,8 +32,10 @@ public:
     int years() const { return years_; }   // years ended so far
     const WaterHeld& endOfFirstYear() const { return firstYearEnd_; }
     const WaterHeld& endOfLastYear() const { return lastYearEnd_; }
-    // No year ends with more water held than the run started with (beyond
-    // the limit of the verdict); otherwise water accumulates.
+    // No year ends with more water held than the start of the run or an
+    // earlier year's end held (beyond the limit of the verdict); otherwise
+    // water accumulates. Built-in moisture that dries in the first year does
+    // not hide water that gathers from year to year after it.
     bool driesOutEachYear() const;
 
 private:
@@ -41,6 +43,8 @@ private:
     double largestW_ = 0, largestWi_ = 0;
     StepPlace largestWAt_, largestWiAt_;
     int years_ = 0;
+    double leastAtYearStart_ = 0;   // the least of the start and the year ends before the last
+    bool accumulates_ = false;      // a year ended wetter than that
 };
 
 } // namespace vaprix

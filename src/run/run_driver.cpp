@@ -175,6 +175,9 @@ bool RunDriver::runSimulation(int mode) {
     const RunTableData tables{construction, b, state_, &assessment_};
     RunRecorder* recorder = mode == 1 ? context_.recorder : nullptr;
 
+    // A pass may take long without a line of output: what stands before it
+    // goes out first, for a file being watched and for a run that is killed.
+    out.channel.console().flush();
     initRunState(state_, construction);
     double elapsed = 0;
     if (mode == 2) context_.diagrams.startHistoryDiagram(view());

@@ -1,9 +1,13 @@
 #include "platform/answerable.h"
 #include "platform/io_error.h"
 #include "platform/stream_console.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <csignal>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -154,6 +158,31 @@ TEST(StreamConsole, ALongRunWithManyKeyWaitsIsWrittenInAFewLargePieces) {
     // about 550 kB in pieces of at least 256 kB
     EXPECT_LE(out.writes, 3);
     EXPECT_GE(out.writes, 1);
+}
+
+// Ctrl+C or a kill during a batch run into a file: the reports collected so
+// far are in the file, each line once, and the signal still ends the program.
+TEST(StreamConsoleDeathTest, ASignalThatEndsTheRunWritesTheCollectedLinesFirst) {
+    vaprix::test::TempDir dir;
+    for (int sig : {SIGINT, SIGTERM}) {
+        EXPECT_EXIT(
+            {
+                std::FILE* out = std::fopen("run.txt", "w");
+                StreamConsole con(out, -1);
+                con.writeLine("first table");
+                con.flush();              // gone out already
+                con.writeLine("second table");
+                con.readKey();            // the end of a report, which nobody answers
+                con.write("a line not ended");
+                std::raise(sig);
+                std::_Exit(0);
+            },
+            testing::KilledBySignal(sig), "");
+        std::ifstream in("run.txt", std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), "first table\nsecond table\n") << "signal " << sig;
+    }
 }
 
 TEST(StreamConsole, AnAnsweredKeyWaitWritesWhatCameBefore) {

@@ -26,7 +26,7 @@ TEST(RunAssessment, TheLargestWaterHeldIsNamedByTheFirstStepThatReachesIt) {
     EXPECT_EQ(a.largestWAt().year, 0);
 }
 
-TEST(RunAssessment, DriesOutWhenNoYearEndsWetterThanTheRunStarted) {
+TEST(RunAssessment, DriesOutWhenNoYearEndsWetterThanItStarted) {
     struct Case { double start, firstEnd, lastEnd; bool driesOut; const char* what; };
     const Case cases[] = {
         {0, 0, 0, true, "dry again at every year's end"},
@@ -36,6 +36,8 @@ TEST(RunAssessment, DriesOutWhenNoYearEndsWetterThanTheRunStarted) {
         {0, 0.3, 0.3, false, "the first year leaves water that stays"},
         {2.0, 1.5, 1.2, true, "initial moisture that dries"},
         {2.0, 2.4, 2.8, false, "initial moisture, and more each year"},
+        {2.0, 0.2, 0.6, false, "initial moisture dries, then water gathers from year to year"},
+        {0, 0.0005, 0.0012, false, "a gain within the limit each year that adds up beyond it"},
     };
     for (const Case& c : cases) {
         RunAssessment a;
