@@ -1,7 +1,10 @@
 #include "platform/cp437.h"
 #include "platform/name_text.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace vaprix {
 
@@ -66,11 +69,28 @@ std::string cp437ToUtf8(std::string_view bytes) {
     return out;
 }
 
+std::size_t plainRun(std::string_view bytes, std::size_t from, std::size_t limit, bool asciiOnly) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+    const std::size_t end = from + std::min(limit, bytes.size() - std::min(from, bytes.size()));
+    std::size_t i = from;
+    // a word with no byte below 20h (and, for ASCII, none at 7Fh or above)
+    // goes whole; the first word that has one is looked at byte by byte
+    for (; i + 8 <= end; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, bytes.data() + i, sizeof w);
+        std::uint64_t bad = (w - kOnes * 0x20) & ~w & kHighs;
+        if (asciiOnly) bad |= (w | (w + kOnes)) & kHighs;
+        if (bad) break;
+    }
+    auto plain = [asciiOnly](unsigned char c) { return c >= 0x20 && (!asciiOnly || c < 0x7F); };
+    while (i < end && plain(static_cast<unsigned char>(bytes[i]))) ++i;
+    return i - from;
+}
+
 void appendCp437AsUtf8(std::string& out, std::string_view bytes) {
     for (size_t i = 0; i < bytes.size();) {
         // printable ASCII is the same in both: taken a run at a time
-        size_t n = 0;
-        while (i + n < bytes.size() && bytes[i + n] >= 0x20 && bytes[i + n] < 0x7F) ++n;
+        const size_t n = plainRun(bytes, i, bytes.size(), true);
         out.append(bytes.data() + i, n);
         i += n;
         if (i < bytes.size()) appendUtf8(out, cp437ToUnicode(static_cast<unsigned char>(bytes[i++])));

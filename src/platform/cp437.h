@@ -18,4 +18,9 @@ std::string nameToCp437(std::string_view name);
 // The same, appended to out.
 void appendCp437AsUtf8(std::string& out, std::string_view bytes);
 
+// How many bytes from `from` on, at most `limit`, are not control bytes
+// (below 20h); with `asciiOnly` also none at or above 7Fh. A report line is
+// such bytes nearly throughout, so they are looked at eight at a time.
+std::size_t plainRun(std::string_view bytes, std::size_t from, std::size_t limit, bool asciiOnly);
+
 } // namespace vaprix

@@ -155,8 +155,7 @@ void StreamConsole::write(std::string_view text) {
         if (col_ > kScreenColumns) newLine();
         // the printable bytes from here that stay on this line, in one piece
         const size_t room = static_cast<size_t>(kScreenColumns - col_ + 1);
-        size_t n = 1;
-        while (n < room && i + n < text.size() && printable(text[i + n])) ++n;
+        const size_t n = 1 + plainRun(text, i + 1, room - 1, false);
         touch(line_);
         std::string& line = page_[static_cast<size_t>(line_)];
         const size_t at = static_cast<size_t>(col_ - 1);
