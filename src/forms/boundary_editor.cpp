@@ -82,29 +82,16 @@ private:
         drawTable();
         drawCursor(true);
         ctx_.softKeys.showSoftKeys();
-        for (;;) {
-            KeyPair key = readKeyPair(ctx_.console());
-            if (key.character == kKeyEnter) {
-                editBoundaryCell(ctx_.kit, b_, cursor_.column, cursor_.row, true);
-                modified_ = true;
-            } else if (key.character == kKeyEsc) {
-                return;
-            } else if (key.character == 0) {
-                switch (key.extended) {
-                case scan::F1: case scan::Ins: modified_ = true; insertPeriod(false); break;
-                case scan::F1 + 2: modified_ = true; insertPeriod(true); break;
-                case scan::F1 + 4: case scan::Del: modified_ = true; deletePeriod(); break;
-                case scan::F10: return;
-                case scan::Left: case scan::Right: case scan::Up: case scan::Down:
-                case scan::Home: case scan::End:
-                    drawCursor(false);
-                    cursor_ = moveBoundaryCursor(cursor_, key.extended, b_.P);
-                    drawCursor(true);
-                    break;
-                default: break;
-                }
-            }
-        }
+        runTableKeys(ctx_.console(),
+                     {[&] { editBoundaryCell(ctx_.kit, b_, cursor_.column, cursor_.row, true); },
+                      [&](bool after) { insertPeriod(after); },
+                      [&] { deletePeriod(); },
+                      [&](int key) {
+                          drawCursor(false);
+                          cursor_ = moveBoundaryCursor(cursor_, key, b_.P);
+                          drawCursor(true);
+                      }},
+                     modified_);
     }
 
     // True when the user said yes and the period was entered.

@@ -80,29 +80,16 @@ private:
         drawTable();
         drawCursor(true);
         ctx_.softKeys.showSoftKeys();
-        for (;;) {
-            KeyPair key = readKeyPair(ctx_.console());
-            if (key.character == kKeyEnter) {
-                editConstructionCell(table_, cursor_.column, cursor_.row, true, true);
-                modified_ = true;
-            } else if (key.character == kKeyEsc) {
-                return;
-            } else if (key.character == 0) {
-                switch (key.extended) {
-                case scan::F1: case scan::Ins: modified_ = true; insertLayer(false); break;
-                case scan::F1 + 2: modified_ = true; insertLayer(true); break;
-                case scan::F1 + 4: case scan::Del: modified_ = true; deleteLayer(); break;
-                case scan::F10: return;
-                case scan::Left: case scan::Right: case scan::Up: case scan::Down:
-                case scan::Home: case scan::End:
-                    drawCursor(false);
-                    cursor_ = moveConstructionCursor(cursor_, key.extended, c_.N);
-                    drawCursor(true);
-                    break;
-                default: break;
-                }
-            }
-        }
+        runTableKeys(ctx_.console(),
+                     {[&] { editConstructionCell(table_, cursor_.column, cursor_.row, true, true); },
+                      [&](bool after) { insertLayer(after); },
+                      [&] { deleteLayer(); },
+                      [&](int key) {
+                          drawCursor(false);
+                          cursor_ = moveConstructionCursor(cursor_, key, c_.N);
+                          drawCursor(true);
+                      }},
+                     modified_);
     }
 
     // True when the user said yes and the layer was entered.

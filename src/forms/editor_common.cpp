@@ -45,6 +45,28 @@ void cutShortOfLastColumn(std::string& text) {
     if (text.size() > kListedTextLength) text.resize(kListedTextLength);
 }
 
+void runTableKeys(Console& console, const TableActions& actions, bool& modified) {
+    for (;;) {
+        const KeyPair key = readKeyPair(console);
+        if (key.character == kKeyEnter) {
+            actions.editCell();
+            modified = true;
+        } else if (key.character == kKeyEsc) {
+            return;
+        } else if (key.character == 0) {
+            switch (key.extended) {
+            case scan::F1: case scan::Ins: modified = true; actions.insert(false); break;
+            case scan::F1 + 2: modified = true; actions.insert(true); break;
+            case scan::F1 + 4: case scan::Del: modified = true; actions.remove(); break;
+            case scan::F10: return;
+            case scan::Left: case scan::Right: case scan::Up: case scan::Down:
+            case scan::Home: case scan::End: actions.move(key.extended); break;
+            default: break;
+            }
+        }
+    }
+}
+
 bool askAboutNumbered(EditorContext& ctx, int message, int number) {
     std::string question = ctx.messages()[message];
     trimRight(question);

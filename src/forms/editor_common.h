@@ -34,6 +34,18 @@ void refuseOversizedFile(EditorContext& ctx, const std::string& name, int count,
 // editor draws the comment whole in its cell afterwards.
 void cutShortOfLastColumn(std::string& text);
 
+// What the keys of a table do; the two editors differ only in these.
+struct TableActions {
+    std::function<void()> editCell;            // Enter
+    std::function<void(bool after)> insert;    // F1 or Ins before, F3 after the cursor row
+    std::function<void()> remove;              // F5 or Del
+    std::function<void(int scanCode)> move;    // the cursor keys, Home, End
+};
+
+// Reads the table's keys until Esc or F10. Enter, an insert and a delete
+// count as a change (modified set) whether or not anything was changed.
+void runTableKeys(Console& console, const TableActions& actions, bool& modified);
+
 // Message n (trailing blanks removed) and the number in three columns at
 // column 1 of line 19, then the yes/no question.
 bool askAboutNumbered(EditorContext& ctx, int message, int number);

@@ -14,19 +14,6 @@ namespace {
 constexpr int kFirst = kInputFirstLine;
 constexpr int kCells = 2 * kScreenColumns;   // the two input lines
 
-// Typed characters come as the file system's bytes while the name is edited,
-// whichever way the editor is left.
-class NameInput {
-public:
-    explicit NameInput(Console& console) : console_(console) { console_.setNameInput(true); }
-    ~NameInput() { console_.setNameInput(false); }
-    NameInput(const NameInput&) = delete;
-    NameInput& operator=(const NameInput&) = delete;
-
-private:
-    Console& console_;
-};
-
 // The line editor for a directory or file name: the same keys as for any
 // text, but the text is UTF-8, a letter takes one cell or two (never split
 // between the lines), and the cursor moves from letter to letter.
@@ -35,7 +22,7 @@ public:
     NameLineEditor(Console& console, std::string& text) : console_(console), text_(text) {}
 
     void run() {
-        NameInput names(console_);
+        NameInputScope names(console_);
         clearLines(console_, kFirst, kInputLastLine);
         trimBoth(text_);
         fit();

@@ -12,19 +12,6 @@ namespace {
 
 constexpr int kLastColumn = static_cast<int>(kDirectoryLength);
 
-// Typed characters come as the file system's bytes while the directory is
-// edited, whichever way the editor is left (Ctrl+C included).
-class NameInput {
-public:
-    explicit NameInput(Console& console) : console_(console) { console_.setNameInput(true); }
-    ~NameInput() { console_.setNameInput(false); }
-    NameInput(const NameInput&) = delete;
-    NameInput& operator=(const NameInput&) = delete;
-
-private:
-    Console& console_;
-};
-
 // The directory is the file system's bytes (UTF-8), at most 64 of them: a
 // letter takes one column, or two for the wide letters of East Asian
 // scripts, and the cursor moves from letter to letter. For a text of plain
@@ -34,7 +21,7 @@ public:
     DirectoryEditor(Console& console, std::string& text) : console_(console), text_(text) {}
 
     void run() {
-        NameInput names(console_);
+        NameInputScope names(console_);
         redraw();
         for (;;) {
             console_.gotoXY(column_, kDirectoryLine);

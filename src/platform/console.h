@@ -74,4 +74,17 @@ public:
     virtual bool answerable() const { return true; }
 };
 
+// Typed characters come as the file system's bytes while a name is edited,
+// whichever way its editor is left (Ctrl+C included).
+class NameInputScope {
+public:
+    explicit NameInputScope(Console& console) : console_(console) { console_.setNameInput(true); }
+    ~NameInputScope() { console_.setNameInput(false); }
+    NameInputScope(const NameInputScope&) = delete;
+    NameInputScope& operator=(const NameInputScope&) = delete;
+
+private:
+    Console& console_;
+};
+
 } // namespace vaprix
