@@ -1,6 +1,8 @@
 #include "forms/boundary_cells.h"
 
 #include "forms/questions.h"
+#include "model/boundary_file.h"
+#include "model/derive.h"
 #include "model/number_text.h"
 #include "model/saturation.h"
 #include "model/value_bounds.h"
@@ -65,23 +67,17 @@ double humidityOf(double p, double theta) {
 }
 
 // A temperature keeps the humidity and moves the pressure; a humidity sets
-// the pressure; a pressure sets the humidity. Returns the column to redraw
-// (0 for none).
-int applyHumidityRule(Period& period, int column) {
+// the pressure; a pressure sets the humidity.
+void applyHumidityRule(Period& period, int column) {
     Side side = sideOf(period, column);
     int offset = column - side.firstColumn;
     if (offset == 0) {
-        if (!given(side.phi)) return 0;
-        side.p = saturationPressure(side.theta) * side.phi / 100.0;
-        return side.firstColumn + 2;
+        if (given(side.phi)) side.p = saturationPressure(side.theta) * side.phi / 100.0;
+    } else if (offset == 1) {
+        if (side.phi >= 0) side.p = saturationPressure(side.theta) * side.phi / 100.0;
+    } else {
+        side.phi = humidityOf(side.p, side.theta);
     }
-    if (offset == 1) {
-        if (!(side.phi >= 0)) return 0;
-        side.p = saturationPressure(side.theta) * side.phi / 100.0;
-        return side.firstColumn + 2;
-    }
-    side.phi = humidityOf(side.p, side.theta);
-    return side.firstColumn + 1;
 }
 
 // The question of period cell c, with its message and bounds.
@@ -157,8 +153,14 @@ void editBoundaryCell(InputKit& kit, BoundaryConditions& b, int column, int row,
     Period& period = b.periods[p];
     askPeriodCell(kit, period, column, prefill);
     if (column >= 3) {
-        int other = applyHumidityRule(period, column);
-        if (other) drawBoundaryCell(console, b, other, row, false);
+        // the side as the file keeps it: a temperature to 0.1 C before it
+        // moves the pressure, the pressure to 1 Pa, and the humidity of that
+        const Side side = sideOf(period, column);
+        side.theta = asStored(side.theta, kStoredTemperatureDecimals);
+        applyHumidityRule(period, column);
+        keepSideAsStored(period, side.firstColumn == 3 ? 1 : 2);
+        for (int other = side.firstColumn; other < side.firstColumn + 3; ++other)
+            if (other != column) drawBoundaryCell(console, b, other, row, false);
     }
     drawBoundaryCell(console, b, column, row, prefill);
 }

@@ -17,6 +17,13 @@ std::string formatNumber(double x, int width, int decimals);
 // written whole. Infinities and NaN give "Inf", "-Inf", "NaN".
 std::string formatFixed(double x, int width, int decimals);
 
+// For the project files, whose readers take any decimal number: the text of
+// formatNumber or formatFixed where it reads back as x, else x in exponent
+// form with every digit it needs (a 0.15 mm foil is not kept as 0.0002 m).
+// Not given keeps formatNumber's dash.
+std::string formatNumberExactly(double x, int width, int decimals);
+std::string formatFixedExactly(double x, int width, int decimals);
+
 // A decimal number as files and input lines hold it ("1.5", "-3", ".5",
 // "1E-3"); false for anything else, including a value too large for a real.
 bool parseDecimal(std::string_view text, double& value);

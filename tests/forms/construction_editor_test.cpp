@@ -342,6 +342,27 @@ TEST_F(ConstructionEditorTest, LeavingWithoutChangesWritesNothingAndShowsTheRepo
     EXPECT_EQ(trimmed(console.seen.back().lineText(8)).substr(0, 15), "LA  1   Clinker");
 }
 
+TEST_F(ConstructionEditorTest, AFoilOfATenthOfAMillimetreKeepsItsSdThroughTheFile) {
+    putDemo();
+    // a vapour retarder of 0.15 mm, mu 10000, before the plaster (layer 4)
+    edit("{Enter}{Down}{Down}{Down}{Down}{Down}{F1}{Enter}"
+         "VR foil{Enter}0.00015{Enter}0.2{Enter}10000{Enter}0{Enter}"
+         "{Esc}{Enter} ");
+    ASSERT_EQ(c.N, 5);
+    EXPECT_NE(fileBytes("VAPRWORK.WAL").find("\r\nLA         VR foil  1.50E-04    0.2000    10000.0 0.0E+00"),
+              std::string::npos)
+        << "the thickness in exponent form, not 0.0002";
+
+    // read back in the editor: mu*d is still 1.5 m
+    console.seen.clear();
+    edit("{Enter}{Esc}{Enter} ");
+    EXPECT_EQ(c.layers[4].DI, 0.00015);
+    EXPECT_EQ(c.layers[4].MD, 0.00015 * 10000);
+    const ScreenBuffer& table = console.seen.at(1);
+    EXPECT_EQ(layerCell(table, 1, 9), "        VR foil");
+    EXPECT_EQ(layerCell(table, 6, 9), "   1.5000");
+}
+
 TEST_F(ConstructionEditorTest, ACommentOfSixtyCharactersKeepsEveryRowInItsPlace) {
     // row 2 then reaches column 80; the rows below must not move down a line
     std::string comment(60, 'C');
