@@ -25,6 +25,7 @@ constexpr int kMsgFileName = 4, kMsgComment = 5, kMsgLayerName = 6;
 constexpr int kMsgLeftSurfaceName = 16, kMsgRightSurfaceName = 20;   // then alpha, Rs, mu*d
 constexpr int kMsgFirstLayerValue = 5;   // layer column c asks message c + 5
 constexpr int kMsgInitialMoisture = 15;
+constexpr int kMsgNotAMaterial = 52;
 
 bool known(double v) { return v != NOT_GIVEN; }
 
@@ -60,13 +61,22 @@ void lookUpMaterial(ConstructionTable& table, int row) {
         for (int i = 1; i <= ctx.catalogue.count(); ++i) names.push_back(ctx.catalogue.name(i));
         answer = pickMaterialName(ctx.kit, names, ctx.softKeys);
     }
-    int found = 0;
-    for (int i = 1; i <= ctx.catalogue.count() && found == 0; ++i)
-        if (ctx.catalogue.name(i) == answer) found = i;
-    if (found == 0) return;   // the typed name stays, the values are not touched
+    const int found = ctx.catalogue.find(answer);
+    if (found == 0) {
+        // the typed name stays, the values are not touched; a pick list left
+        // without a choice needs no word
+        if (!answer.empty() && answer.front() != '?') showError(ctx.kit, kMsgNotAMaterial);
+        return;
+    }
 
     Layer& l = table.construction.layers[row - 5];
-    const Material& m = ctx.catalogue.record(found);
+    Material m = ctx.catalogue.record(found);
+    // a material without a thickness of its own takes the one typed before
+    // the name was corrected, and what follows from it
+    if (!known(m.DI) && known(l.DI)) {
+        m.DI = l.DI;
+        completeMaterial(m);
+    }
     name = ctx.catalogue.name(found).substr(0, kNameLength);
     for (int j = 1; j <= kMaterialValueCount; ++j) layerValue(l, j + 1) = m.value(j);
     // a resistance given with its thickness keeps its conductivity too

@@ -312,9 +312,12 @@ TEST(SummaryTable, StepsBeyondTheHistoryGetOneLine) {
     const RunAssessment a = historyAssessment(b);
     writeSummaryTable(f.out, {c, b, s, &a});
     lines = f.printerLines();
-    ASSERT_EQ(lines.size(), 5u + 2 + 2000 + 1 + 7 + 1);
+    ASSERT_EQ(lines.size(), 5u + 2 + 2000 + 1 + 8 + 1);
     EXPECT_EQ(lines[5 + 2 + 2000 + 2].substr(0, 38), "Largest W .................: 1080.0000");
-    EXPECT_EQ(lines[5 + 2 + 2000 + 6], "At the end of year ...... 3  1080.0000   0.0001");
+    // the first year end, and the two the conclusion compares
+    EXPECT_EQ(lines[5 + 2 + 2000 + 5], "At the end of year ...... 1   360.0000   0.0001");
+    EXPECT_EQ(lines[5 + 2 + 2000 + 6], "At the end of year ...... 2   720.0000   0.0001");
+    EXPECT_EQ(lines[5 + 2 + 2000 + 7], "At the end of year ...... 3  1080.0000   0.0001");
 }
 
 } // namespace
