@@ -73,7 +73,7 @@ int runBatch(Program& program) {
     // cannot take them ends the program before anything is computed.
     std::unique_ptr<CsvResults> csv;
     if (!program.settings.csvDirectory.empty())
-        csv = std::make_unique<CsvResults>(program.settings.csvDirectory);
+        csv = std::make_unique<CsvResults>(program.settings.csvDirectory, program.settings);
     const RunResult result = performRun(program, csv.get());
     switch (result.end) {
     case RunEnd::Refused:
