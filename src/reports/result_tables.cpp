@@ -232,16 +232,19 @@ std::string waterHeldRow(const std::string& label, const WaterHeld& held) {
     return assessmentLabel(label) + plainFixed(held.W, 9, 4) + plainFixed(held.Wi, 9, 4);
 }
 
+std::string trimmedCopy(std::string text) {
+    trimBoth(text);
+    return text;
+}
+
 // A layer as "LA 3 Perf brk 1200", an interface as the tables label it
-// ("IF  1 - 2", the surfaces by their rows of the moisture table).
-std::string placeName(MessageTable& messages, const Construction& construction, const HeldPlace& place) {
-    if (place.layer >= 1 && place.layer <= kMaxLayers) {
-        std::string name = construction.layerNames[place.layer];
-        trimBoth(name);
-        return "LA" + rightAligned(place.layer, 2) + " " + name;
-    }
-    if (place.interface == 1) return trimMessage(messages, 127);
-    if (place.interface == place.interfaceCount) return trimMessage(messages, 128);
+// ("IF  1 - 2", the surfaces by their rows of the moisture table, whose
+// labels keep their 24 columns there).
+std::string placeName(const MessageTable& messages, const Construction& construction, const HeldPlace& place) {
+    if (place.layer >= 1 && place.layer <= kMaxLayers)
+        return "LA" + rightAligned(place.layer, 2) + " " + trimmedCopy(construction.layerNames[place.layer]);
+    if (place.interface == 1) return trimmedCopy(messages[127]);
+    if (place.interface == place.interfaceCount) return trimmedCopy(messages[128]);
     return interfaceName(place.interface - 1);
 }
 
