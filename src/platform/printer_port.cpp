@@ -183,9 +183,11 @@ public:
         child_ = 0;
         // A command that has stopped taking its input is left to itself: it
         // may still take what it has, or be ended by its user.
-        if (stalled)
-            return {kWriteError, "the command takes no input: " + std::to_string(left) + " bytes of the printout unread",
-                    true};
+        if (stalled) {
+            notTaking();
+            fault_.reason += ": " + std::to_string(left) + " bytes of the printout unread";
+            return fault_;
+        }
         if (!ended_) return {};
         PrinterFault f = endFault("");
         if (f.none() && left > 0)

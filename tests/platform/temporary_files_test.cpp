@@ -4,12 +4,14 @@
 // tells the signal. Each case runs in a child process that the signal ends.
 #include "platform/files.h"
 #include "platform/output_on_signal.h"
+#include "platform/terminal_restorer.h"
 #include "support/file_bytes.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
@@ -37,11 +39,25 @@ void writeFile(const std::string& path, const std::string& bytes) {
     f.commit();
 }
 
+// Who else has the signals: nobody, a batch run's console with its collected
+// output, or the menus' console with its terminal to restore.
+enum class Handler { None, CollectedOutput, Terminal };
+
+// A terminal of its own for the child (the other end is not read).
+int newTerminal() {
+    const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || ::grantpt(master) != 0 || ::unlockpt(master) != 0) return -1;
+    return ::open(::ptsname(master), O_RDWR | O_NOCTTY);
+}
+
 // In the child: writers at work (one written and finished, one still open,
 // one replacing an old file), one file put in place, then the signal.
-[[noreturn]] void saveAndBeKilled(int sig, bool collectedOutput) {
+[[noreturn]] void saveAndBeKilled(int sig, Handler handler) {
     std::unique_ptr<OutputOnSignal> output;
-    if (collectedOutput) output = std::make_unique<OutputOnSignal>(::open("/dev/null", O_WRONLY));
+    std::unique_ptr<TerminalRestorer> terminal;
+    if (handler == Handler::CollectedOutput) output = std::make_unique<OutputOnSignal>(::open("/dev/null", O_WRONLY));
+    if (handler == Handler::Terminal) terminal = std::make_unique<TerminalRestorer>(newTerminal());
+    if (handler == Handler::Terminal && !terminal->isTerminal()) ::_exit(3);
     fs::create_directory("pages");
     std::vector<std::unique_ptr<SafeFileWriter>> pages;
     for (int n = 0; n < kOpenWriters; ++n) {
@@ -58,26 +74,30 @@ void writeFile(const std::string& path, const std::string& bytes) {
     ::_exit(0);   // only where the signal is ignored
 }
 
-int childStatus(int sig, bool collectedOutput) {
+int childStatus(int sig, Handler handler) {
     const pid_t pid = ::fork();
-    if (pid == 0) saveAndBeKilled(sig, collectedOutput);
+    if (pid == 0) saveAndBeKilled(sig, handler);
     int status = 0;
     ::waitpid(pid, &status, 0);
     return status;
 }
 
 TEST(TemporaryFiles, ASignalRemovesThoseOfEveryWriterAtWorkAndNothingElse) {
-    struct Case { int sig; bool collectedOutput; };
+    struct Case { int sig; Handler handler; };
     const Case cases[] = {
-        {SIGTERM, false}, {SIGINT, false}, {SIGHUP, false}, {SIGPIPE, false},
-        // a batch run's console has the signals: it removes them first as well
-        {SIGTERM, true}, {SIGINT, true}, {SIGHUP, true}, {SIGPIPE, true},
+        {SIGTERM, Handler::None}, {SIGINT, Handler::None}, {SIGHUP, Handler::None}, {SIGPIPE, Handler::None},
+        // a console that has the signals removes them first as well
+        {SIGTERM, Handler::CollectedOutput}, {SIGINT, Handler::CollectedOutput}, {SIGHUP, Handler::CollectedOutput},
+        {SIGPIPE, Handler::CollectedOutput},
+        {SIGTERM, Handler::Terminal}, {SIGINT, Handler::Terminal}, {SIGHUP, Handler::Terminal},
+        {SIGPIPE, Handler::Terminal},
     };
+    const char* handlers[] = {"", ", output collected", ", terminal restored"};
     for (const Case& c : cases) {
         test::TempDir tmp;
         writeFile("old.txt", "old");
-        const int status = childStatus(c.sig, c.collectedOutput);
-        const std::string what = std::string(strsignal(c.sig)) + (c.collectedOutput ? ", output collected" : "");
+        const int status = childStatus(c.sig, c.handler);
+        const std::string what = std::string(strsignal(c.sig)) + handlers[static_cast<int>(c.handler)];
         ASSERT_TRUE(WIFSIGNALED(status)) << what;
         EXPECT_EQ(WTERMSIG(status), c.sig) << what;
         EXPECT_EQ(leftTemporaries(), std::vector<std::string>{}) << what;
@@ -92,7 +112,7 @@ TEST(TemporaryFiles, ASignalIgnoredAtStartStaysIgnored) {
     struct sigaction ignore{}, before{};
     ignore.sa_handler = SIG_IGN;
     ::sigaction(SIGHUP, &ignore, &before);   // as under nohup; the child inherits it
-    const int status = childStatus(SIGHUP, false);
+    const int status = childStatus(SIGHUP, Handler::None);
     ::sigaction(SIGHUP, &before, nullptr);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
