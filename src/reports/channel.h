@@ -41,8 +41,8 @@ public:
     void selectReportOutput(int device);
     bool onPrinter() const { return device_ == kPrinterDevice; }
 
-    // The channel on the printer once it accepts output, initialised for
-    // printer type 8. Until it does, line 21 asks once a second; Esc there
+    // The channel on the printer once it accepts output, with the printer
+    // type's initialisation sent. Until it does, line 21 asks once a second; Esc there
     // throws PrintoutAbandoned (the channel back on the screen). On a console
     // nobody can answer, the first failed probe is the fatal error (IoError
     // naming the printer and the reason).

@@ -4,17 +4,20 @@
 # for byte as recorded in demo_printouts/prN.prn.gz. A difference names the
 # printer type and the first byte that differs.
 # When a printed report is changed on purpose, record the new printouts with
-#   VAPRIX_RECORD_PRINTOUTS=1 bash tests/e2e/demo_printouts.sh build/src/vaprix - .
+#   VAPRIX_RECORD_PRINTOUTS=1 bash tests/e2e/demo_printouts.sh build/src/vaprix - . build/src/vaprprn
 # and look at what changed (vaprprn renders them) before committing them.
-# Arguments: vaprix, vaprinst, source directory.
+# Arguments: vaprix, vaprinst, source directory, vaprprn (whose help lists the types).
 set -u
 vaprix=$(realpath "$1")
 src=$(cd "$3" && pwd)
+vaprprn=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-for pr in 1 2 3 4 5 6 7 8; do
+types=$("$vaprprn" --help | grep -c '^  PR [0-9]')
+[ "$types" -ge 8 ] || fail "vaprprn --help lists $types printer types"
+for pr in $(seq "$types"); do
     run=$work/pr$pr
     mkdir "$run"
     cp -r "$src/examples/demo/." "$run/"
@@ -29,11 +32,11 @@ for pr in 1 2 3 4 5 6 7 8; do
         gzip -9nc "$run/printer.prn" > "$reference" || fail "PR $pr: cannot record $reference"
         continue
     fi
-    gzip -dc "$reference" > "$run/expected.prn" || fail "PR $pr: cannot read $reference"
+    gzip -dc "$reference" > "$run/expected.prn" 2> /dev/null || fail "PR $pr: no printout recorded in $reference"
     if ! cmp -s "$run/printer.prn" "$run/expected.prn"; then
         at=$(cmp "$run/printer.prn" "$run/expected.prn" 2>&1 | head -1)
         fail "PR $pr: the printout differs from the recorded one ($(stat -c %s "$run/printer.prn") bytes," \
              "$(stat -c %s "$run/expected.prn") recorded): $at"
     fi
 done
-echo "demo printouts: PR 1 to 8 byte for byte as recorded"
+echo "demo printouts: PR 1 to $types byte for byte as recorded"

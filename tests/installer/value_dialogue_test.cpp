@@ -1,5 +1,7 @@
 #include "installer/installer_keys.h"
+#include "installer/installer_text.h"
 #include "installer/value_dialogue.h"
+#include "platform/printer_table.h"
 #include "platform/virtual_console.h"
 #include <gtest/gtest.h>
 
@@ -43,9 +45,10 @@ TEST(InstallerValueDialogue, ScreenOfThePrinterDialogue) {
     VirtualConsole con;
     InstallParameters p;
     p.PR = 7;
-    con.type("9\r\r");
+    const std::string beyond = std::to_string(printerTypeCount() + 1);
+    con.type(beyond + "\r\r");
     runValueDialogue(con, dialogue(2), p);
-    const char* expected[] = {
+    const std::string expected[] = {
         "This program will install VAPRIX",
         "  2. in order to be compatible with the printer connected",
         "  Current value is  7",
@@ -57,8 +60,8 @@ TEST(InstallerValueDialogue, ScreenOfThePrinterDialogue) {
         "        6 for HP LaserJet",
         "        7 for HP ThinkJet (HP mode / switch 5 is down)",
         "        8 for Canon LBP-**",
-        "9",
-        "The value has to be between    1 and    8",
+        beyond,
+        "The value has to be between    1 and " + rightAligned(printerTypeCount(), 4),
         "",
         "",
     };
