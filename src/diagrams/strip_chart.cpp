@@ -34,22 +34,10 @@ public:
     explicit StripLine(const StripGeometry& g) : g_(g), bytes_(static_cast<std::size_t>(g.lineBytes), 0) {}
 
     // all dots of column n
-    void set(long long n) {
-        if (!on(n)) return;
-        if (g_.columnBytes)
-            bytes_[static_cast<std::size_t>(n)] = kFullColumn;
-        else
-            bytes_[static_cast<std::size_t>(n / 8)] |= dotBit(n);
-    }
+    void set(long long n) { put(n, kFullColumn); }
     // the middle dots of column n (replacing what the column held), or the
     // one dot of a raster row
-    void mark(long long n) {
-        if (!on(n)) return;
-        if (g_.columnBytes)
-            bytes_[static_cast<std::size_t>(n)] = kMarkColumn;
-        else
-            bytes_[static_cast<std::size_t>(n / 8)] |= dotBit(n);
-    }
+    void mark(long long n) { put(n, kMarkColumn); }
     void markAround(long long n) {
         for (long long c = n - kMarkReach; c <= n + kMarkReach; ++c)
             if (c != n) mark(c);
@@ -57,6 +45,14 @@ public:
     std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
 private:
+    // A column byte becomes `column`; a raster row gets the one dot of column n.
+    void put(long long n, std::uint8_t column) {
+        if (!on(n)) return;
+        if (g_.columnBytes)
+            bytes_[static_cast<std::size_t>(n)] = column;
+        else
+            bytes_[static_cast<std::size_t>(n / 8)] |= dotBit(n);
+    }
     bool on(long long n) const { return n >= 0 && n < dots(); }
     long long dots() const { return g_.columnBytes ? g_.lineBytes : 8LL * g_.lineBytes; }
     static std::uint8_t dotBit(long long n) { return static_cast<std::uint8_t>(0x80 >> (n % 8)); }
@@ -71,8 +67,9 @@ private:
 std::string rasterLine(const PrinterType& type, const std::vector<std::uint8_t>& line) {
     const std::string data(line.begin(), line.end());
     std::string out = type.stripStart.bytes();
-    if (type.countedHeader.given()) out += type.countedHeader.bytes(data.size() * static_cast<std::size_t>(type.stripRepeats));
-    for (int row = 0; row < type.stripRepeats; ++row) {
+    const auto repeats = static_cast<std::size_t>(type.stripRepeats);
+    if (type.countedHeader.given()) out += type.countedHeader.bytes(data.size() * repeats);
+    for (std::size_t row = 0; row < repeats; ++row) {
         out += type.graphicsCommand;
         out += data;
     }

@@ -44,7 +44,7 @@ struct Sequence {
 
 class ControlSequenceLanguage : public PrinterLanguage {
 public:
-    explicit ControlSequenceLanguage(const PrinterType& type) : type_(type) {}
+    explicit ControlSequenceLanguage(const PrinterType&) {}
 
     void escape(StreamSession& s) override {
         const std::size_t at = s.offset();
@@ -64,7 +64,7 @@ public:
         }
         s.skip(n + 1);
         if (!intermediates.empty() && (intermediates[0] == '(' || intermediates[0] == ')')) return;
-        s.warn(at, "ESC " + intermediates + static_cast<char>(final) + " is not a command of " + typeName(type_) + ", skipped");
+        s.warn(at, "ESC " + intermediates + static_cast<char>(final) + " is not a command of " + typeName(s.type()) + ", skipped");
     }
 
 private:
@@ -116,7 +116,7 @@ private:
         if ((q.intermediates == " " && q.final == 'G') ||
             (q.intermediates.empty() && (q.final == 'u' || q.final == '`' || q.final == 't')))
             return;
-        s.warn(at, text + " is not a command of " + typeName(type_) + ", skipped");
+        s.warn(at, text + " is not a command of " + typeName(s.type()) + ", skipped");
     }
 
     void raster(StreamSession& s, std::size_t at, const Sequence& q, const std::string& text) {
@@ -144,8 +144,6 @@ private:
         std::copy(data.begin(), data.end(), block.bits.begin());
         paper.printDots(std::move(block));
     }
-
-    const PrinterType& type_;
 };
 
 } // namespace
