@@ -2,6 +2,7 @@
 #include "vaprprn/page_writer.h"
 #include "vaprprn/printer_types.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
@@ -28,8 +29,11 @@ bool endsWithPng(const std::string& path) {
 
 constexpr std::size_t kHelpWidth = 79;
 
-// The words of a paragraph in lines of at most kHelpWidth characters.
-std::string wrapped(const std::string& text) {
+// The words of a paragraph in lines of at most kHelpWidth characters; "PR n"
+// stays on one line.
+std::string wrapped(std::string text) {
+    constexpr char kKept = '\x1F';
+    for (std::size_t at = 0; (at = text.find("PR ", at)) != std::string::npos; at += 3) text[at + 2] = kKept;
     std::string out, line;
     std::istringstream words(text);
     for (std::string word; words >> word;) {
@@ -39,7 +43,9 @@ std::string wrapped(const std::string& text) {
         }
         line += (line.empty() ? "" : " ") + word;
     }
-    return out + line + "\n";
+    out += line + "\n";
+    std::replace(out.begin(), out.end(), kKept, ' ');
+    return out;
 }
 
 std::string printerTypeRange() { return "1 to " + std::to_string(printerTypeCount()); }
