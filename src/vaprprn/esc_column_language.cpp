@@ -1,6 +1,6 @@
-// 8-dot column graphics with a column count (ESC K single
-// density, ESC * with a density mode) and line spacing in 1/72 inch (ESC A),
-// 1/216 inch (ESC 3) or back to 1/6 inch (ESC 2, and the reset ESC @).
+// 8-dot column graphics with a column count (ESC K single density, ESC *
+// with a density mode) and line spacing in 1/72 inch (ESC A), 1/216 inch
+// (ESC 3) or back to 1/6 inch (ESC 2, and the reset ESC @).
 #include "vaprprn/column_band.h"
 #include "vaprprn/printer_language.h"
 
