@@ -1,7 +1,6 @@
 #include "forms/boundary_cells.h"
 
 #include "forms/questions.h"
-#include "model/boundary_file.h"
 #include "model/derive.h"
 #include "model/number_text.h"
 #include "model/saturation.h"
@@ -156,7 +155,7 @@ void editBoundaryCell(InputKit& kit, BoundaryConditions& b, int column, int row,
         // the side as the file keeps it: a temperature to 0.1 C before it
         // moves the pressure, the pressure to 1 Pa, and the humidity of that
         const Side side = sideOf(period, column);
-        side.theta = asStored(side.theta, kStoredTemperatureDecimals);
+        side.theta = temperatureAsStored(side.theta);
         applyHumidityRule(period, column);
         keepSideAsStored(period, side.firstColumn == 3 ? 1 : 2);
         for (int other = side.firstColumn; other < side.firstColumn + 3; ++other)

@@ -120,6 +120,8 @@ void recomputeHumidityAfterLoad(BoundaryConditions& b) {
     }
 }
 
+double temperatureAsStored(double theta) { return asStored(theta, kStoredTemperatureDecimals); }
+
 void keepSideAsStored(Period& period, int side) {
     double& theta = side == 1 ? period.t1 : period.t2;
     double& p = side == 1 ? period.p1 : period.p2;

@@ -34,6 +34,8 @@ void recomputeHumidityAfterLoad(BoundaryConditions& b);
 // x as a fixed field of that many decimals writes it and the reader reads
 // it back (halves away from zero); not given and non-finite values stay.
 double asStored(double x, int decimals);
+// A temperature [C] as the boundary-conditions file keeps it (0.1 C).
+double temperatureAsStored(double theta);
 
 // The temperature of a side to 0.1 C and its vapour pressure to whole
 // pascals, as the boundary-conditions file keeps them; the humidity then
