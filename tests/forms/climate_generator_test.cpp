@@ -164,6 +164,28 @@ TEST_F(GeneratorTest, TwoNumbersAreNeededForALaw) {
     EXPECT_EQ(b.fileName, "BEN90C3.BOC");
 }
 
+TEST_F(GeneratorTest, ALawThatGivesAMonthTheTableCannotTakeIsRefusedNamingTheMonth) {
+    const std::string wipe = "{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}";
+    // indoor temperature laws beyond any number and too warm in June, then
+    // 21 0; class 3 kept; a vapour-pressure law below 0, then 900 10
+    run("{F3}" + wipe + "17e307 -1e308{Enter}20 4" + wipe + "{Enter}21 0" + wipe + "{Enter}{Enter}-5 0" + wipe +
+        "{Enter}900 10" + wipe + "{Enter}{Esc}{Enter}");
+    EXPECT_EQ(errorsSeen(), (std::vector<std::string>{"January: temp 2 is not a number",
+                                                      "June: temp 2 86.8 is above 80.1",
+                                                      "January: vap.p 2 -5 is below 0"}));
+    for (const auto& shot : console.seen)
+        for (int line = 1; line <= 18; ++line) {
+            const std::string text = shot.lineText(line);
+            EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+            EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+        }
+    BoundaryConditions file = saved("BEN90C3.BOC");
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(file.periods[i].t2, 21) << i;
+        EXPECT_NEAR(file.periods[i].p2, std::min(900 + 10 * climate.te[i], 0.99 * saturationPressure(21)), 0.5) << i;
+    }
+}
+
 TEST_F(GeneratorTest, SwappingPutsTheOutdoorsOnSide2AndTheClassFirstInTheName) {
     run("{F5}{Esc}{Enter}");
     EXPECT_EQ(b.fileName, "C3BEN90.BOC");
