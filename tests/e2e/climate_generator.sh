@@ -28,7 +28,7 @@ keys Home "20 0" Enter
 wait_for "Indoor climate class" || fail "no class question after a law that holds"
 keys Enter Enter
 wait_for "CL 12" || fail "no table after the indoor climate"
-expect_at 12 57 "    20.0"
+expect_at 12 53 "    20.0"
 keys Escape
 wait_for "Name of the boundary file" || fail "no name question"
 screen_line 20 | grep -q "^BeN90C3 *$" || fail "the proposed name is not offered"
