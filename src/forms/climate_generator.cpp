@@ -104,6 +104,7 @@ public:
 
     void run() {
         readClimate(climate_);
+        before_ = b_.fileName;
         const OrientationCodes codes(ctx_.messages());
         q_ = startParameters(codes);
         startClimateYear(b_, ctx_.messages());
@@ -149,17 +150,21 @@ private:
     }
 
     // Always saved, under the proposed name or the one the user gives. A
-    // failed save stays on line 19 until a key is pressed.
+    // failed save stays on line 19 until a key is pressed, and the current
+    // name stays the one before, so that the title screen names no file that
+    // is not there.
     void save() {
         bool changed = false;
         askFileName(ctx_.kit, ctx_.settings, b_.fileName, changed, FileKind::Boundary);
-        if (!showSaveResult(ctx_.console(), ctx_.messages(),
-                            writeBoundaryConditions(ctx_.settings.D2, b_.fileName, b_)))
-            waitForKey(ctx_.console());
+        if (!saveAsking(ctx_.kit, [&](Overwrite overwrite) {
+                return writeBoundaryConditions(ctx_.settings.D2, b_.fileName, b_, &b_.source, overwrite);
+            }))
+            b_.fileName = before_;
     }
 
     EditorContext& ctx_;
     BoundaryConditions& b_;
+    std::string before_;   // the current name when the generator opened
     ClimateData climate_;
     ClimateParameters q_;
 };

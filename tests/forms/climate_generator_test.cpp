@@ -89,6 +89,17 @@ TEST_F(GeneratorTest, AnotherNameIsTakenAndTheOldFileKept) {
     EXPECT_EQ(fileBytes("VAPRWORK.BOC"), "C1 kept\r\nBC x 1 2 3 4 5\r\n");
 }
 
+TEST_F(GeneratorTest, AFailedSaveSaysWhyAndKeepsTheCurrentName) {
+    // the folder of the boundary-conditions files is not there: the proposed
+    // name is taken, and the save fails
+    settings.D2 = "missing/";
+    run("{Esc}{Enter} ");
+    const std::string said = messages[29] + ": missing/BEN90C3.BOC (No such file or directory)";
+    EXPECT_EQ(console.seen.back().lineText(19), said + std::string(80 - said.size(), ' '));
+    EXPECT_EQ(b.fileName, "VAPRWORK.BOC") << "the title screen names the file it had";
+    EXPECT_EQ(b.P, 12) << "the generated year is the current one";
+}
+
 TEST_F(GeneratorTest, InclinationZeroIsClass1WithoutTheOrientationQuestion) {
     // inclination 0 (over 90: "0", Del), then F 1 kept
     run("{F1}0{Del}{Enter}{Enter}{Esc}{Enter}");
