@@ -36,7 +36,7 @@ SaveResult saveLines(const std::string& path, const std::vector<std::string>& li
         // case are one file here. A file that has gone meanwhile loses nothing.
         if (source && overwrite == Overwrite::IfUnchanged && sameFileName(source->path, file->path())) {
             const FileStamp now = fileStamp(file->path());
-            if (now.exists && !(now == source->stamp))
+            if (now.exists && now != source->stamp)
                 return {SaveResult::ChangedSinceRead, path, "changed by someone else since it was read"};
         }
         file->commit();

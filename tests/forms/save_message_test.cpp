@@ -2,6 +2,7 @@
 #include "platform/virtual_console.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vaprix {
 namespace {
@@ -56,6 +57,22 @@ TEST(SaveMessage, AWideLetterIsNotCutAtTheEndOfTheLine) {
     showSaveResult(console, messages, {SaveResult::CannotCreate, name, "why"});
     EXPECT_EQ(console.line(19).substr(79), " ");
     EXPECT_EQ(console.line(20).substr(0, 10), "? b (why) ") << "the letter whole on line 20";
+}
+
+TEST(SaveMessage, AConsoleNobodyCanAnswerIsNotAskedAndTheChangedFileStays) {
+    MessageTable messages;
+    messages.at(113) = "Yes";
+    VirtualConsole console;
+    console.setAnswerable(false);
+    console.key(' ');   // the message's key wait
+    InputKit kit(console, messages);
+    std::vector<Overwrite> saves;
+    EXPECT_FALSE(saveAsking(kit, [&](Overwrite o) {
+        saves.push_back(o);
+        return SaveResult(SaveResult::ChangedSinceRead, "X.WAL", "changed by someone else since it was read");
+    }));
+    EXPECT_EQ(saves, std::vector<Overwrite>{Overwrite::IfUnchanged});
+    EXPECT_EQ(console.line(19).substr(0, 16), "Not saved: X.WAL");
 }
 
 } // namespace
