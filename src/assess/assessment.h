@@ -62,6 +62,7 @@ struct Criterion {
     double limit = 0;         // what it is held against
     std::string unit;         // "kg/m2", "%", "C", "m2K/W", ""
     bool met = false;
+    bool applies = true;      // false: nothing it is about (no wood next to a plane, ...)
 };
 
 // A plane or zone of the block method.
@@ -169,8 +170,8 @@ struct MinimumAssessment {
     double U = 0;                // [W/(m2 K)]
     double thetaSi = 0;          // inside surface temperature [C]
     double fRsi = 0;             // [-]
-    bool areaMassKnown = false;
-    double areaMass = 0;         // of the layers [kg/m2], when known
+    bool areaMassKnown = false;  // every layer's density given, or those given already heavy
+    double areaMass = 0;         // of the layers with a density [kg/m2]
     bool light = false;          // area mass below the limit
     double Rmin = 0;             // the requirement applied [m2 K/W]
     std::vector<Criterion> criteria;

@@ -12,7 +12,7 @@ namespace vaprix {
 struct GlaserPoint {
     double sd = 0;        // diffusion-equivalent air thickness from the inside surface [m]
     double x = 0;         // depth from the inside surface [m]
-    double theta = 0;     // temperature [C]
+    double theta = 0;     // temperature [C]; only where saturationKnown
     double psat = 0;      // saturation vapour pressure [Pa]; only where saturationKnown
     double p = 0;         // vapour pressure on the line [Pa]
     int layer = 0;        // layer of the construction file the point lies in, or, at a
