@@ -11,8 +11,6 @@ namespace vaprix {
 
 namespace {
 
-constexpr std::string_view kAllWord = "all";
-
 template <class Result>
 Result withoutData(std::string_view method) {
     Result r;
@@ -44,27 +42,6 @@ std::string_view verdictWord(Verdict verdict) {
     case Verdict::InputMissing: return "INPUT MISSING";
     }
     return "";
-}
-
-bool parseAssessmentList(std::string_view list, AssessmentChoice& choice, std::string& bad) {
-    AssessmentChoice chosen;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        std::size_t comma = list.find(',', start);
-        if (comma == std::string_view::npos) comma = list.size();
-        const std::string_view word = list.substr(start, comma - start);
-        if (word == kBlockMethodWord) chosen.din4108_3 = true;
-        else if (word == kMonthlyMethodWord) chosen.iso13788 = true;
-        else if (word == kMinimumMethodWord) chosen.din4108_2 = true;
-        else if (word == kAllWord) chosen = {true, true, true};
-        else {
-            bad = std::string(word);
-            return false;
-        }
-        start = comma + 1;
-    }
-    choice = chosen;
-    return true;
 }
 
 AssessmentResults assessProject(const Project& project, const StandardsData& standards, AssessmentChoice choice) {

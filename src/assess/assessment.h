@@ -35,16 +35,7 @@ enum class Verdict {
 // "PASSES", "FAILS", "NO CONDENSATION", ...; empty for NotAssessed.
 std::string_view verdictWord(Verdict verdict);
 
-struct AssessmentChoice {
-    bool din4108_3 = false;
-    bool iso13788 = false;
-    bool din4108_2 = false;
-    bool any() const { return din4108_3 || iso13788 || din4108_2; }
-};
-
-// Reads a --assess list: "din4108-3", "iso13788", "din4108-2" or "all",
-// separated by commas. False (and the word in bad) for anything else.
-bool parseAssessmentList(std::string_view list, AssessmentChoice& choice, std::string& bad);
+// AssessmentChoice and parseAssessmentList, the --assess list: ui/command_options.h
 
 // Which side is indoors and how that was found.
 struct IndoorSide {
@@ -81,6 +72,7 @@ struct BlockPlane {
 
 struct BlockAssessment {
     StandardEdition standard;
+    BlockMethodData data;           // the constants and climates it was made with
     Verdict verdict = Verdict::NotAssessed;
     std::string reason;       // NOT APPLICABLE, INPUT MISSING, NOT COVERED: why; FAILS: the criteria
     IndoorSide indoor;
@@ -163,6 +155,7 @@ struct InterstitialAssessment {
 
 struct MinimumAssessment {
     StandardEdition standard;
+    MinimumMethodData data;      // the constants and climate it was made with
     Verdict verdict = Verdict::NotAssessed;
     std::string reason;
     int firstLayerLeftOut = 0;
@@ -178,6 +171,7 @@ struct MinimumAssessment {
 };
 
 struct IsoAssessment {
+    MonthlyMethodData data;         // the constants it was made with
     SurfaceAssessment surface;
     InterstitialAssessment interstitial;
 };

@@ -103,12 +103,12 @@ std::vector<Criterion> blockCriteria(const BlockAssessment& a, const Element& el
             const ElementLayer* layer = layerNumbered(element, number);
             if (layer == nullptr || layer->absorbing) continue;
             nonAbsorbing = true;
-            criteria.push_back({3, "Mc <= " + figureText(data.McMaxNonAbsorbing) + " kg/m2, layer not absorbing",
+            criteria.push_back({3, "Mc <= " + figureText(data.McMaxNonAbsorbing) + " kg/m2, not absorbing",
                                 atLayer(plane, number), plane.Mc, data.McMaxNonAbsorbing, "kg/m2",
                                 plane.Mc <= data.McMaxNonAbsorbing});
         }
     if (!nonAbsorbing)
-        criteria.push_back({3, "Mc <= " + figureText(data.McMaxNonAbsorbing) + " kg/m2, layer not absorbing", "", 0,
+        criteria.push_back({3, "Mc <= " + figureText(data.McMaxNonAbsorbing) + " kg/m2, not absorbing", "", 0,
                             data.McMaxNonAbsorbing, "kg/m2", true, false});
     for (const BlockPlane& plane : a.planes)
         for (int number : plane.layers) {
@@ -118,7 +118,7 @@ std::vector<Criterion> blockCriteria(const BlockAssessment& a, const Element& el
             const bool solid = layer->wood == WoodKind::Solid;
             const double limit = solid ? data.woodSolidIncrease : data.woodBoardIncrease;
             const double increase = plane.Mc / (layer->rho * layer->d) * 100;
-            criteria.push_back({4, std::string("moisture increase <= ") + figureText(limit) + " %, " +
+            criteria.push_back({4, std::string("increase <= ") + figureText(limit) + " %, " +
                                        std::string(woodKindRow(layer->wood).description),
                                 atLayer(plane, number), increase, limit, "%", increase <= limit});
         }
@@ -132,6 +132,7 @@ std::vector<Criterion> blockCriteria(const BlockAssessment& a, const Element& el
 BlockAssessment assessBlockMethod(const Project& project, const BlockMethodData& data) {
     BlockAssessment a;
     a.standard = data.standard;
+    a.data = data;
     a.kind = project.construction.kind;
     a.Rsi = data.Rsi;
     a.Rse = data.Rse;

@@ -12,6 +12,7 @@ namespace vaprix {
 MinimumAssessment assessMinimumProtection(const Project& project, const MinimumMethodData& data) {
     MinimumAssessment a;
     a.standard = data.standard;
+    a.data = data;
     const IndoorSide indoor = findIndoorSide(project);
     std::string missing = missingInput(project.construction, false);
     if (indoor.side == 0) missing = indoorSideMissing() + (missing.empty() ? "" : "; " + missing);
@@ -61,9 +62,10 @@ MinimumAssessment assessMinimumProtection(const Project& project, const MinimumM
         return a;
     }
     a.criteria = {
-        {1, "theta_si >= theta_si,min", "inside surface", a.thetaSi, data.thetaSiMin, "C", a.thetaSi >= data.thetaSiMin},
-        {2, "fRsi >= fRsi,min", "inside surface", a.fRsi, data.fRsiMin, "", a.fRsi >= data.fRsiMin},
-        {3, a.light ? "R >= R,min of a light element" : "R >= R,min", "layers", a.R, a.Rmin, "m2K/W", a.R >= a.Rmin},
+        {1, "theta_si >= theta_si,min", "surface", a.thetaSi, data.thetaSiMin, "C", a.thetaSi >= data.thetaSiMin},
+        {2, "fRsi >= fRsi,min", "surface", a.fRsi, data.fRsiMin, "", a.fRsi >= data.fRsiMin},
+        {3, !a.areaMassKnown ? "R >= R,min, light or not" : a.light ? "R >= R,min of a light element" : "R >= R,min",
+         "layers", a.R, a.Rmin, "m2K/W", a.R >= a.Rmin},
     };
     bool met = true;
     for (const Criterion& k : a.criteria) met = met && k.met;

@@ -233,6 +233,7 @@ InterstitialAssessment interstitialMethod(const Element& element, const std::vec
 
 IsoAssessment assessMonthlyMethods(const Project& project, const MonthlyMethodData& data) {
     IsoAssessment iso;
+    iso.data = data;
     SurfaceAssessment& surface = iso.surface;
     InterstitialAssessment& interstitial = iso.interstitial;
     const IndoorSide indoor = findIndoorSide(project);

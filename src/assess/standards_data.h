@@ -4,6 +4,7 @@
 // is a new row and no figure of a standard stands in the code. Each method
 // has one row marked as its default.
 #include "model/element_kinds.h"
+#include "ui/command_options.h"
 
 #include <string>
 #include <string_view>
@@ -12,11 +13,6 @@
 namespace vaprix {
 
 inline constexpr const char* kStandardsFileName = "VAPRSTD.TXT";
-
-// The words of the methods, as the data file's rows and --assess name them.
-inline constexpr std::string_view kBlockMethodWord = "din4108-3";
-inline constexpr std::string_view kMonthlyMethodWord = "iso13788";
-inline constexpr std::string_view kMinimumMethodWord = "din4108-2";
 
 struct StandardEdition {
     std::string method;    // "din4108-3", "iso13788" or "din4108-2"

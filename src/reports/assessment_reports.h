@@ -8,13 +8,20 @@
 #include "model/project.h"
 #include "reports/report_context.h"
 
+#include <vector>
+
 namespace vaprix {
 
 // The report heading, then each chosen assessment's report, on dest
 // (kScreenDevice or kPrinterDevice). On the screen each report waits for a
 // key at its end, as the other reports do; on the printer each ends with a
 // form feed when FF is 1, and the channel is handed back to the screen.
+// withHeading false: after other reports that printed it there already.
 void writeAssessmentReports(ReportContext& out, const Project& project, const AssessmentResults& results,
-                            int dest);
+                            int dest, bool withHeading = true);
+
+// Where the assessments of a batch run go: where the summary (report 3)
+// goes, screen first; to the screen when it goes nowhere.
+std::vector<int> assessmentDestinations(const Settings& settings);
 
 } // namespace vaprix
