@@ -165,6 +165,7 @@ struct MinimumAssessment {
     double fRsi = 0;             // [-]
     bool areaMassKnown = false;  // every layer's density given, or those given already heavy
     double areaMass = 0;         // of the layers with a density [kg/m2]
+    bool areaMassPartial = false;   // some layers without a density: at least areaMass
     bool light = false;          // area mass below the limit
     double Rmin = 0;             // the requirement applied [m2 K/W]
     std::vector<Criterion> criteria;

@@ -47,6 +47,7 @@ MinimumAssessment assessMinimumProtection(const Project& project, const MinimumM
         withoutDensity += (withoutDensity.empty() ? "" : ", ") + layerPlace(project.construction, l.number);
     }
     // the layers whose density is given may already make it heavy
+    a.areaMassPartial = !a.areaMassKnown;
     if (!a.areaMassKnown && a.areaMass >= data.lightMass) a.areaMassKnown = true;
     if (a.areaMassKnown) {
         a.light = a.areaMass < data.lightMass;

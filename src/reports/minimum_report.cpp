@@ -25,9 +25,10 @@ void writeMinimumReport(ReportContext& out, const Project& project, const Minimu
                       fixedText(a.fRsi, 0, 3));
     std::string mass = "Area mass     ";
     if (!a.areaMassKnown) mass += "not known (dry densities missing); the resistance decides";
-    else mass += fixedText(a.areaMass, 0, 0) + " kg/m2" + (a.light ? ": a light element" : "") + ", limit " +
-                 fixedText(d.lightMass, 0, 0) + " kg/m2";
-    channel.writeLine(mass);
+    else mass += std::string(a.areaMassPartial ? "at least " : "") + fixedText(a.areaMass, 0, 0) + " kg/m2" +
+                 (a.areaMassPartial ? " (the layers with a density)" : "") + (a.light ? ": a light element" : "") +
+                 "; light below " + fixedText(d.lightMass, 0, 0) + " kg/m2";
+    writeWrapped(channel, mass, 14);
     channel.lineEnd();
     if (a.verdict == Verdict::InputMissing) {
         writeVerdict(out, a.standard, "", a.verdict, a.reason);
