@@ -93,7 +93,8 @@ struct SurfaceMonth {
     std::string name;
     double thetaInside = 0, pInside = 0;     // [C], [Pa]
     double thetaOutside = 0, pOutside = 0;
-    bool defined = false;            // false when inside and outside are equally warm
+    bool defined = false;            // false when it is not colder outside, or the room air is dry:
+                                     // the month asks nothing of the surface
     double psatMin = 0;              // lowest acceptable psat at the surface, mould [Pa]
     double thetaSiMin = 0;           // [C]
     double fRsiMin = 0;              // [-]

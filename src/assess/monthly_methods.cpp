@@ -90,14 +90,14 @@ SurfaceAssessment surfaceMethod(const Element& element, const std::vector<MonthC
         m.pInside = c.pInside;
         m.thetaOutside = c.thetaOutside;
         m.pOutside = c.pOutside;
-        // only a month colder outside asks anything of the inside surface
-        m.defined = c.thetaInside > c.thetaOutside;
+        // only a month colder outside, with vapour in the room, asks anything of the inside surface
+        m.defined = c.thetaInside > c.thetaOutside && c.pInside > 0;
         const double span = c.thetaInside - c.thetaOutside;
-        m.psatMin = c.pInside / (data.phiMould / 100);
-        m.thetaSiMin = data.saturation.temperatureAt(m.psatMin);
-        m.psatMin100 = c.pInside / (data.phiCondensation / 100);
-        m.thetaSiMin100 = data.saturation.temperatureAt(m.psatMin100);
         if (m.defined) {
+            m.psatMin = c.pInside / (data.phiMould / 100);
+            m.thetaSiMin = data.saturation.temperatureAt(m.psatMin);
+            m.psatMin100 = c.pInside / (data.phiCondensation / 100);
+            m.thetaSiMin100 = data.saturation.temperatureAt(m.psatMin100);
             m.fRsiMin = (m.thetaSiMin - c.thetaOutside) / span;
             m.fRsiMin100 = (m.thetaSiMin100 - c.thetaOutside) / span;
         }

@@ -32,6 +32,13 @@ TEST(MonthlyMethods, TheDemoWallMonthByMonth) {
     EXPECT_NEAR(s.fRsi, 0.918414, 5e-7);
     EXPECT_TRUE(s.condensationFree);
 
+    // a month without vapour in the room asks nothing of the surface
+    Project dryRoom = example("demo", "VAPRWORK");
+    dryRoom.boundary.periods[4].p2 = 0;
+    const SurfaceAssessment dry = assessMonthlyMethods(dryRoom, iso()).surface;
+    EXPECT_FALSE(dry.months[3].defined);
+    EXPECT_EQ(dry.months[dry.designMonth].name, "December");
+
     const InterstitialAssessment& in = a.interstitial;
     EXPECT_EQ(in.verdict, Verdict::CondensationEvaporates);
     EXPECT_EQ(in.Rsi, 0.13) << "a wall: heat flows horizontally";

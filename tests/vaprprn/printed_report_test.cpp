@@ -1,7 +1,9 @@
 // A printed report as the report channel sends it, read back: the form feeds
 // that FF 1 puts after the boundary-conditions report give one sheet each,
 // and every line stands where the printer puts it.
+#include "assess/assess_fixture.h"
 #include "printout_fixture.h"
+#include "reports/assessment_reports.h"
 #include "reports/report_fixture.h"
 #include "reports/input_reports.h"
 
@@ -64,6 +66,35 @@ TEST(PrintedReport, TwoFormFeedsGiveThreeSheetsWithEveryLineInItsPlace) {
         }
         // the second sheet begins with the line end after the form feed
         EXPECT_EQ(sheetLines(r.pages[1]).at(1), std::string(79, '_')) << "PR " << pr;
+    }
+}
+
+// The assessments printed on every printer type: the heading and the four
+// reports, each ended by its form feed, every line where the printer puts it.
+TEST(PrintedReport, TheAssessmentsOneSheetEach) {
+    const Project roof = vaprix::test::example("flat-roof", "FLATROOF");
+    const AssessmentResults results = assessProject(roof, vaprix::test::standards(), {true, true, true});
+    for (int pr = 1; pr <= 8; ++pr) {
+        ReportFixture f;
+        f.settings.PR = pr;
+        f.settings.FF = 1;
+        writeAssessmentReports(f.out, roof, results, kPrinterDevice);
+        const std::string sent = f.printer.bytes;
+        ASSERT_EQ(std::count(sent.begin(), sent.end(), '\f'), 4) << "PR " << pr;
+        const Rendering r = renderPrinterStream(sent, pr);
+        EXPECT_TRUE(noWarnings(r)) << "PR " << pr;
+        ASSERT_EQ(r.pages.size(), 4u) << "PR " << pr << ": nothing after the last form feed";
+        const auto forms = formsOf(sent);
+        for (std::size_t sheet = 0; sheet < 4; ++sheet) {
+            std::vector<std::string> expected = forms[sheet];
+            if (pr == 8) {
+                const std::string init = ESC + "('$2" + ESC + ")' 1" + ESC + "[;64 G" + ESC + "[10u" + ESC + "[7`" + ESC + "[0t";
+                for (std::string& line : expected)
+                    for (std::size_t at; (at = line.find(init)) != std::string::npos;) line.erase(at, init.size());
+            }
+            while (!expected.empty() && expected.back().empty()) expected.pop_back();
+            EXPECT_EQ(sheetLines(r.pages[sheet]), expected) << "PR " << pr << ", sheet " << sheet + 1;
+        }
     }
 }
 
