@@ -67,6 +67,8 @@ AssessmentResults assessProject(const Project& project, const StandardsData& sta
 }
 
 std::string assessmentRefusal(const Construction& c) {
+    if (c.indoorSide != 0 && c.indoorSide != 1 && c.indoorSide != 2)
+        return "The construction: indoor side IN " + std::to_string(c.indoorSide) + " is neither 1 nor 2.";
     for (int i = 1; i <= c.N && i <= kMaxLayers; ++i) {
         const Layer& l = c.layers[i];
         std::string place = "Layer " + std::to_string(i);
