@@ -1,6 +1,7 @@
 #include "model/saturation.h"
 
-#include <charconv>
+#include "model/number_text.h"
+
 #include <cmath>
 
 namespace vaprix {
@@ -8,7 +9,7 @@ namespace vaprix {
 double saturationPressure(double theta) {
     // Formed and summed in this order, (linear - square) + cube: the last
     // digits of every profile table depend on it.
-    const SaturationLaw& law = theta >= 0 ? kOverWater : kOverIce;
+    const RunSaturationLaw& law = theta >= 0 ? kOverWater : kOverIce;
     const double linear = law.linear * theta;
     const double square = law.square * theta * theta;
     const double cube = law.cube * theta * theta * theta;
@@ -17,15 +18,9 @@ double saturationPressure(double theta) {
 
 namespace {
 
-std::string shortest(double x) {
-    char text[32];
-    auto [end, error] = std::to_chars(text, text + sizeof text, x);
-    return error == std::errc() ? std::string(text, end) : std::string();
-}
-
-std::string lawText(const SaturationLaw& law) {
-    return shortest(kSaturationAtZero) + "*exp(" + shortest(law.linear) + "*t-" + shortest(law.square) + "*t^2+" +
-           shortest(law.cube) + "*t^3)";
+std::string lawText(const RunSaturationLaw& law) {
+    return shortestText(kSaturationAtZero) + "*exp(" + shortestText(law.linear) + "*t-" + shortestText(law.square) +
+           "*t^2+" + shortestText(law.cube) + "*t^3)";
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "run/csv_results.h"
 
 #include "engine/working_state.h"
+#include "model/number_text.h"
 #include "model/saturation.h"
 #include "platform/cp437.h"
+#include "run/assessment_csv.h"
 #include "ui/text_helpers.h"
-
-#include <charconv>
 
 namespace vaprix {
 
@@ -43,19 +43,19 @@ std::string csvField(std::string_view text) {
     return quoted;
 }
 
-std::string csvNumber(double x) {
-    char text[64];
-    auto [end, error] = std::to_chars(text, text + sizeof text, x);
-    if (error != std::errc()) return "nan";
-    return std::string(text, end);
-}
+std::string csvNumber(double x) { return shortestText(x); }
 
-CsvResults::CsvResults(const std::string& directory, const Settings& settings)
+CsvResults::CsvResults(const std::string& directory, const Settings& settings,
+                       const std::vector<std::string>* assessmentRows)
     : settings_(settings),
       folder_(directory),
       summary_(folder_.add(kSummaryCsvName, kSummaryCsvHead)),
       profiles_(folder_.add(kProfilesCsvName, kProfilesCsvHead)),
-      inputs_(folder_.add(kRunCsvName, kRunCsvHead)) {}
+      inputs_(folder_.add(kRunCsvName, kRunCsvHead)) {
+    if (assessmentRows == nullptr) return;
+    CsvTable& assessment = folder_.add(kAssessmentCsvName, kAssessmentCsvHead);
+    for (const std::string& row : *assessmentRows) assessment.add(row);
+}
 
 // What the run was made of, a name and a value a row: enough to make it again.
 void CsvResults::startRecording(const RunView& run) {

@@ -2,17 +2,18 @@
 // The results of a run for a spreadsheet or a plotting script (--csv DIR):
 // DIR/summary.csv with one row for every step of the whole run,
 // DIR/profiles.csv with every interface of every N-th step's profile and
-// the layers on both sides of it, and DIR/run.csv with the run's inputs and
-// constants. Comma-separated with a header row, a dot as the decimal sign,
-// each number as the shortest text that reads back to the same value, CR LF
-// line ends. The files replace earlier ones all together, and only once the
-// run's first pass has ended.
+// the layers on both sides of it, DIR/run.csv with the run's inputs and
+// constants, and with the assessments DIR/assessment.csv. Comma-separated
+// with a header row, a dot as the decimal sign, each number as the shortest
+// text that reads back to the same value, CR LF line ends. The files replace
+// earlier ones all together, and only once the run's first pass has ended.
 #include "run/csv_folder.h"
 #include "run/run_recorder.h"
 #include "ui/settings.h"
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vaprix {
 
@@ -37,10 +38,11 @@ std::string csvNumber(double x);
 
 class CsvResults : public RunRecorder {
 public:
-    // Makes the directory when it does not exist yet and opens the files;
-    // throws IoError when it cannot. The settings name the files and the
-    // run's choices for run.csv.
-    CsvResults(const std::string& directory, const Settings& settings);
+    // Makes the directory when it does not exist yet and opens the files
+    // (assessment.csv too with assessment rows); throws IoError when it
+    // cannot. The settings name the files and the run's choices for run.csv.
+    CsvResults(const std::string& directory, const Settings& settings,
+               const std::vector<std::string>* assessmentRows = nullptr);
 
     void startRecording(const RunView& run) override;
     void recordProfile(const RunView& run, int y, int p, int s) override;
