@@ -6,11 +6,14 @@
 #include "forms/table_cursor.h"
 #include "model/boundary_file.h"
 #include "model/derive.h"
+#include "reports/boundary_table.h"
 #include "reports/input_reports.h"
 
 namespace vaprix {
 
 namespace {
+
+using namespace boundary_table;
 
 constexpr int kMsgDeletePeriod = 43, kMsgInsertBefore = 44, kMsgInsertAfter = 45;
 constexpr int kMsgNewBoundaryFile = 46;
@@ -47,7 +50,7 @@ public:
     }
 
 private:
-    int period() const { return cursor_.row - 6; }
+    int period() const { return periodOfRow(cursor_.row); }
     bool onPeriod() const { return period() >= 1 && period() <= b_.P; }
 
     // The chosen file replaces the conditions in memory, unless the table
@@ -71,7 +74,7 @@ private:
         cutShortOfLastColumn(listed.fileName);
         cutShortOfLastColumn(listed.comment);
         writeBoundaryList(ctx_.report, listed);
-        drawBoundaryCell(ctx_.console(), b_, 1, 2, false);
+        drawBoundaryCell(ctx_.console(), b_, 1, kCommentRow, false);
     }
 
     void drawCursor(bool highlighted) {
@@ -129,8 +132,8 @@ private:
     void newConditions() {
         newBoundaryConditions(b_);
         drawTable();
-        for (int row = 2; row <= 4; ++row) editBoundaryCell(ctx_.kit, b_, 1, row, false);
-        cursor_ = {1, kBoundaryFirstPeriodRow};
+        for (int row = kCommentRow; row <= kStepsRow; ++row) editBoundaryCell(ctx_.kit, b_, 1, row, false);
+        cursor_ = {period_col::Name, kFirstPeriodRow};
         askPeriod(ctx_.kit, b_, 1);
         drawCursor(true);
         while (insertPeriod(true)) {
@@ -141,7 +144,7 @@ private:
     EditorContext& ctx_;
     BoundaryConditions& b_;
     FileGrid grid_;
-    TableCursor cursor_{1, 2};
+    TableCursor cursor_{1, kCommentRow};
     bool modified_ = false;
 };
 
