@@ -3,6 +3,7 @@
 #include "diagrams/diagram_frame.h"
 #include "model/number_text.h"
 #include "reports/report_context.h"
+#include "reports/report_messages.h"
 #include "ui/text_helpers.h"
 #include "platform/cp437.h"
 
@@ -106,10 +107,10 @@ void drawMoistureBars(DiagramContext& context, const DiagramRun& run) {
     // 2. titles
     g.SetTextAlign(2);
     g.SetTextSize(1);
-    g.DrawText(0, 3.33, labelled(m, 130, rightTrimMessage(m, 131)));
-    g.DrawText(0, 3, blanks(20) + trimMessage(m, 132));
-    g.DrawText(0, 2.67, labelled(m, 98, nameToCp437(run.project.construction.fileName)));
-    g.DrawText(0, 2.33, labelled(m, 104, nameToCp437(run.project.boundary.fileName)));
+    g.DrawText(0, 3.33, labelled(m, kMsgReportLabel, rightTrimMessage(m, kMsgHistoryTitle)));
+    g.DrawText(0, 3, blanks(20) + trimMessage(m, kMsgHistorySubtitle));
+    g.DrawText(0, 2.67, labelled(m, kMsgConstructionFileLabel, nameToCp437(run.project.construction.fileName)));
+    g.DrawText(0, 2.33, labelled(m, kMsgBoundaryFileLabel, nameToCp437(run.project.boundary.fileName)));
 
     // 3. legend
     g.DrawText(0.9 * D, 2.67, "W :");
@@ -142,7 +143,7 @@ void drawMoistureBars(DiagramContext& context, const DiagramRun& run) {
     // 8., 9. the time axis and its caption
     drawTimeAxis(g, D);
     g.SetTextAlign(7);
-    g.DrawText(D, -4.2, trimMessage(m, 185));
+    g.DrawText(D, -4.2, trimMessage(m, kMsgDayCaption));
 
     // 10., 11. the bars, or what the verdict says instead
     const CondensationVerdict verdict = run.state.verdict;
@@ -150,7 +151,7 @@ void drawMoistureBars(DiagramContext& context, const DiagramRun& run) {
         drawBars(g, run);
     } else {
         g.SetTextAlign(5);
-        g.DrawText(D / 2, 1, trimMessage(m, verdict == kCondensationOnly ? 118 : 117));
+        g.DrawText(D / 2, 1, trimMessage(m, verdict == kCondensationOnly ? kMsgCondensationBelowLimit : kMsgNoCondensation));
     }
 
     // 12.

@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 #include "reports/report_context.h"
 #include "platform/cp437.h"
+#include "reports/report_messages.h"
 
 #include <algorithm>
 
@@ -74,10 +75,10 @@ void startHistoryDiagram(DiagramContext& context, const DiagramRun& run) {
     const RunState& st = run.state;
 
     // 2. titles
-    g.DrawText(0, 3.8 * D / 3, labelled(m, 130, rightTrimMessage(m, 137)));
-    g.DrawText(0, 3.6 * D / 3, blanks(20) + rightTrimMessage(m, 138));
-    g.DrawText(0, 3.4 * D / 3, labelled(m, 98, nameToCp437(c.fileName)));
-    g.DrawText(0, 3.2 * D / 3, labelled(m, 104, nameToCp437(run.project.boundary.fileName)));
+    g.DrawText(0, 3.8 * D / 3, labelled(m, kMsgReportLabel, rightTrimMessage(m, kMsgMoistureMapTitle)));
+    g.DrawText(0, 3.6 * D / 3, blanks(20) + rightTrimMessage(m, kMsgMoistureMapSubtitle));
+    g.DrawText(0, 3.4 * D / 3, labelled(m, kMsgConstructionFileLabel, nameToCp437(c.fileName)));
+    g.DrawText(0, 3.2 * D / 3, labelled(m, kMsgBoundaryFileLabel, nameToCp437(run.project.boundary.fileName)));
 
     // 3. to 5. the scales
     g.DrawLine(-T / 13, 0, -T / 13, D);
@@ -87,9 +88,9 @@ void startHistoryDiagram(DiagramContext& context, const DiagramRun& run) {
 
     // 6. captions
     g.SetTextAlign(8);
-    g.DrawText(-T / 13, 3.2 * D / 3, trimMessage(m, 119));
+    g.DrawText(-T / 13, 3.2 * D / 3, trimMessage(m, kMsgStepAxisCaption));
     g.SetTextAlign(2);
-    g.DrawText(14 * T / 13, 3.2 * D / 3, trimMessage(m, 185));
+    g.DrawText(14 * T / 13, 3.2 * D / 3, trimMessage(m, kMsgDayCaption));
 
     // 7. the surfaces and the layer boundaries, no lines inside a layer
     g.DrawLine(0, 0, 0, D);
@@ -144,7 +145,7 @@ void finishHistoryDiagram(DiagramContext& context, const DiagramRun& run) {
     const double T = thickness(run), D = runDays(run);
     if (run.state.verdict == kCondensationOnly || run.state.verdict == kNoCondensation) {
         g.SetTextAlign(5);
-        g.DrawText(T / 2, D / 2, trimMessage(m, run.state.verdict == kCondensationOnly ? 118 : 117));
+        g.DrawText(T / 2, D / 2, trimMessage(m, run.state.verdict == kCondensationOnly ? kMsgCondensationBelowLimit : kMsgNoCondensation));
     }
     context.openReport = 0;
     finishDiagram(context, kTimeDiagramReport);

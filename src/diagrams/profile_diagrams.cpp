@@ -4,6 +4,7 @@
 #include "model/saturation.h"
 #include "reports/report_context.h"
 #include "platform/cp437.h"
+#include "reports/report_messages.h"
 
 #include <algorithm>
 #include <string>
@@ -91,13 +92,13 @@ void drawProfileDiagram(DiagramContext& context, const DiagramRun& run, int year
     const Project& project = run.project;
 
     // 2. titles
-    g.DrawText(0, 3.8 * P / 3, labelled(m, 130, rightTrimMessage(m, 133)));
-    g.DrawText(0, 3.6 * P / 3, labelled(m, 98, nameToCp437(project.construction.fileName)));
-    g.DrawText(0, 3.4 * P / 3, labelled(m, 104, nameToCp437(project.boundary.fileName)));
+    g.DrawText(0, 3.8 * P / 3, labelled(m, kMsgReportLabel, rightTrimMessage(m, kMsgProfileDiagramTitle)));
+    g.DrawText(0, 3.6 * P / 3, labelled(m, kMsgConstructionFileLabel, nameToCp437(project.construction.fileName)));
+    g.DrawText(0, 3.4 * P / 3, labelled(m, kMsgBoundaryFileLabel, nameToCp437(project.boundary.fileName)));
     const std::string& periodName =
         period >= 1 && period <= kMaxPeriods ? project.boundary.periods[period].name : std::string();
-    std::string when = trimMessage(m, 122) + whole(year, 2) + " " + trimMessage(m, 123) + whole(period, 2) +
-                       " (" + periodName + ")" + " " + trimMessage(m, 124) + whole(step, 2);
+    std::string when = trimMessage(m, kMsgYear) + whole(year, 2) + " " + trimMessage(m, kMsgPeriod) + whole(period, 2) +
+                       " (" + periodName + ")" + " " + trimMessage(m, kMsgStep) + whole(step, 2);
     g.DrawText(0, 3.2 * P / 3, when.substr(0, 60));
 
     // 3. pressure scale: labels every 500 Pa, small ticks every 100
@@ -157,10 +158,10 @@ bool openProfileSheet(DiagramContext& context, const DiagramRun& run) {
     context.openReport = kProfileSheetReport;
     GraphicsLayer& g = context.graphics;
     MessageTable& m = context.messages;
-    g.DrawText(0, 3.8 * P / 3, labelled(m, 130, rightTrimMessage(m, 135)));
-    g.DrawText(0, 3.6 * P / 3, trimMessage(m, 136));
-    g.DrawText(0, 3.4 * P / 3, labelled(m, 98, nameToCp437(run.project.construction.fileName)));
-    g.DrawText(0, 3.2 * P / 3, labelled(m, 104, nameToCp437(run.project.boundary.fileName)));
+    g.DrawText(0, 3.8 * P / 3, labelled(m, kMsgReportLabel, rightTrimMessage(m, kMsgProfileSheetTitle)));
+    g.DrawText(0, 3.6 * P / 3, trimMessage(m, kMsgProfileSheetSubtitle));
+    g.DrawText(0, 3.4 * P / 3, labelled(m, kMsgConstructionFileLabel, nameToCp437(run.project.construction.fileName)));
+    g.DrawText(0, 3.2 * P / 3, labelled(m, kMsgBoundaryFileLabel, nameToCp437(run.project.boundary.fileName)));
     return true;
 }
 

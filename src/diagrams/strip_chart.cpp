@@ -3,6 +3,7 @@
 #include "diagrams/diagram_frame.h"
 #include "model/number_text.h"
 #include "reports/report_context.h"
+#include "reports/report_messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,11 +130,11 @@ void writeHeading(DiagramContext& context, const DiagramRun& run, const StripGeo
     }
     channel.writeRule();
     channel.lineEnd();
-    channel.writeLine(labelled(m, 130, trimMessage(m, 138)));
-    channel.writeLine(labelled(m, 98, project.construction.fileName));
-    channel.writeLine(labelled(m, 104, project.boundary.fileName));
+    channel.writeLine(labelled(m, kMsgReportLabel, trimMessage(m, kMsgMoistureMapSubtitle)));
+    channel.writeLine(labelled(m, kMsgConstructionFileLabel, project.construction.fileName));
+    channel.writeLine(labelled(m, kMsgBoundaryFileLabel, project.boundary.fileName));
     for (const std::string& line : stripLayerNameLines(project.construction, geometry)) channel.writeLine(line);
-    channel.writeLine(m[120]);
+    channel.writeLine(m[kMsgStripCaption]);
     channel.write(blanks(9) + formatFixed(days, 5, 0) + blanks(kLabelBlanks) + "\r");
 }
 
