@@ -3,7 +3,6 @@
 // that the command line sets, and the report selection (SI/PI unpacked).
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vaprix {
@@ -50,9 +49,5 @@ std::vector<std::string> readSettings(Settings& s, const std::string& fileName =
 // RunKind; then the report selection is unpacked and BatchMode set when there
 // is at least one argument, an option included.
 void applyCommandLine(Settings& s, const std::vector<std::string>& args);
-
-// A whole number as the program reads one: optional sign and digits, within
-// the 16-bit range, nothing else.
-bool parseWholeNumber(std::string_view text, int& value);
 
 } // namespace vaprix
