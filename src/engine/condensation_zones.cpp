@@ -23,6 +23,7 @@ double moistureOf(const RunState& state, int j) {
 // direction s.
 int farFace(int j, int s) { return s > 0 ? j + 1 : j; }
 
+// docs/method.md, "How a wet zone grows and moves".
 void wetSubLayer(RunState& state, double A, int j, int s) {
     SubLayer& sub = state.subLayers[j];
     const double WC = state.materials[sub.layer].WC;
@@ -30,7 +31,7 @@ void wetSubLayer(RunState& state, double A, int j, int s) {
     const double capNext = capOf(state, j + s);
     const double capPrev = capOf(state, j - s);
 
-    // 1. Partial fill: the wet zone grows from the entry face.
+    // Partial fill: the wet zone grows from the entry face.
     if (sub.w == 0 && WC * d > A) {
         const double entryD = A / WC;
         const double farD = d - entryD;
@@ -47,7 +48,7 @@ void wetSubLayer(RunState& state, double A, int j, int s) {
         return;
     }
 
-    // 2. Pass on into the next storing layer, through what evaporation is
+    // Passed on into the next storing layer, through what evaporation is
     // pending on the far face.
     if (capNext != 0) {
         if (sub.w == 0) {
@@ -65,7 +66,7 @@ void wetSubLayer(RunState& state, double A, int j, int s) {
         return;
     }
 
-    // 3. Blocked by a layer that does not store: taken here, or turned back
+    // Blocked by a layer that does not store: taken here, or turned back
     // once towards a storing previous layer. A layer below its critical
     // content keeps what arrives when that does not fill it to WC: turning
     // the shortfall back would dry the layer the water came through, and
@@ -80,17 +81,18 @@ void wetSubLayer(RunState& state, double A, int j, int s) {
     moveMoisture(state, A, j - s, -s);
 }
 
+// docs/method.md, "How a wet zone dries".
 void drySubLayer(RunState& state, double A, int j, int s) {
     SubLayer& sub = state.subLayers[j];
     const double WC = state.materials[sub.layer].WC;
     const double d = sub.d;
 
-    // 1. The sub-layer stays at or above its critical content.
+    // The sub-layer stays at or above its critical content.
     if (A / d + sub.w >= WC) {
         sub.w = sub.w + A / d;
         return;
     }
-    // 2. It dries out; the rest of the deficit goes on or is lost.
+    // It dries out; the rest of the deficit goes on or is lost.
     if (std::abs(A) >= sub.w * d) {
         A = sub.w * d + A;
         sub.w = 0;
@@ -100,7 +102,7 @@ void drySubLayer(RunState& state, double A, int j, int s) {
             state.droppedInLayers = state.droppedInLayers - A;
         return;
     }
-    // 3. The front moves inwards: the water left is packed at WC at the far
+    // The front moves inwards: the water left is packed at WC at the far
     // face, the part at the drying face is dry.
     const double farD = (sub.w * d + A) / WC;
     const double entryD = d - farD;
