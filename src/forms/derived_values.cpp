@@ -15,6 +15,19 @@ void totalsChanged(ConstructionTable& table) {
     showTransmittance(table);
 }
 
+// R from d and lambda, and k with it.
+void deriveResistance(ConstructionTable& table, Layer& l, int row) {
+    l.RE = quotient(l.DI, l.LA);
+    totalsChanged(table);
+    drawConstructionCell(table, layer_col::RE, row, false);
+}
+
+// mu*d from mu and d.
+void deriveAirLayer(ConstructionTable& table, Layer& l, int row) {
+    l.MD = l.MU * l.DI;
+    drawConstructionCell(table, layer_col::MD, row, false);
+}
+
 void updateSurface(ConstructionTable& table, int column, int row) {
     Surface& s = table.surface(row);
     if (column == surface_col::Alpha || column == surface_col::Rs) {
@@ -34,9 +47,7 @@ void updateLayer(ConstructionTable& table, int column, int row) {
     switch (column) {
     case layer_col::DI:
         if (known(l.LA)) {
-            l.RE = quotient(l.DI, l.LA);
-            totalsChanged(table);
-            drawConstructionCell(table, layer_col::RE, row, false);
+            deriveResistance(table, l, row);
         } else if (known(l.RE)) {
             // λ is what the file keeps: without it a resistance given on its
             // own (an air layer) would be gone when the file is read again
@@ -44,17 +55,10 @@ void updateLayer(ConstructionTable& table, int column, int row) {
             totalsChanged(table);
             drawConstructionCell(table, layer_col::LA, row, false);
         }
-        if (known(l.MU)) {
-            l.MD = l.MU * l.DI;
-            drawConstructionCell(table, layer_col::MD, row, false);
-        }
+        if (known(l.MU)) deriveAirLayer(table, l, row);
         break;
     case layer_col::LA:
-        if (known(l.DI)) {
-            l.RE = quotient(l.DI, l.LA);
-            totalsChanged(table);
-            drawConstructionCell(table, layer_col::RE, row, false);
-        }
+        if (known(l.DI)) deriveResistance(table, l, row);
         break;
     case layer_col::RE:
         if (known(l.DI)) {
@@ -64,10 +68,7 @@ void updateLayer(ConstructionTable& table, int column, int row) {
         totalsChanged(table);   // R counts in k with or without a thickness
         break;
     case layer_col::MU:
-        if (known(l.DI)) {
-            l.MD = l.MU * l.DI;
-            drawConstructionCell(table, layer_col::MD, row, false);
-        }
+        if (known(l.DI)) deriveAirLayer(table, l, row);
         break;
     case layer_col::MD:
         if (known(l.DI)) {

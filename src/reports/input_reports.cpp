@@ -72,9 +72,17 @@ void writeTotals(ReportContext& out, const Construction& construction) {
     out.channel.writeLine(whole.text());
 }
 
+// A report of the input data stands between two rules, on the printer when asked.
+void beginInputReport(ReportContext& out, int dest) {
+    if (dest == kPrinterDevice) out.channel.openPrinter();
+    out.channel.writeRule();
+    out.channel.lineEnd();
+}
+
 // After a report on the screen the user reads it; a printed one hands the
 // channel back to the screen.
 void endInputReport(ReportContext& out, int dest, bool formFeed) {
+    out.channel.writeRule();
     if (dest == kScreenDevice) {
         waitForKey(out.channel.console());
         return;
@@ -103,15 +111,10 @@ void writeConstructionList(ReportContext& out, const Construction& construction)
 }
 
 void writeConstructionReport(ReportContext& out, const Construction& construction, int dest) {
-    ReportChannel& channel = out.channel;
-    if (dest == kPrinterDevice) channel.openPrinter();
-    channel.writeRule();
-    channel.lineEnd();
+    beginInputReport(out, dest);
     writeConstructionList(out, construction);
-    channel.lineEnd();
+    out.channel.lineEnd();
     writeTotals(out, construction);
-
-    channel.writeRule();
     endInputReport(out, dest, false);
 }
 
@@ -138,13 +141,9 @@ void writeBoundaryList(ReportContext& out, const BoundaryConditions& boundary) {
 }
 
 void writeBoundaryReport(ReportContext& out, const BoundaryConditions& boundary, int dest) {
-    ReportChannel& channel = out.channel;
-    if (dest == kPrinterDevice) channel.openPrinter();
-    channel.writeRule();
-    channel.lineEnd();
+    beginInputReport(out, dest);
     writeBoundaryList(out, boundary);
-    channel.lineEnd();
-    channel.writeRule();
+    out.channel.lineEnd();   // the list leaves its last row open
     endInputReport(out, dest, true);
 }
 
