@@ -134,24 +134,23 @@ void holdOnInterfaces(RunState& state) {
     }
 }
 
-// Phase 2: condensate next to storing layers soaks in on the side of the
-// colder air.
-void soakIntoLayers(RunState& state) {
+// Phases 2 and 3 walk the interfaces alike: one next to a storing layer
+// whose netCond the phase takes gives all of it to the side towardsLeft picks
+// when both sides store, else to the side that stores. A cut made on the way
+// moves currentInterface on with the face it points at.
+template <class Takes, class TowardsLeft>
+void walkStoringInterfaces(RunState& state, Takes takes, TowardsLeft towardsLeft, bool newTransfer) {
     state.currentInterface = 1;
     while (state.currentInterface <= state.interfaceCount) {
         const int i = state.currentInterface;
         const double capL = capOf(state, i - 1);
         const double capR = capOf(state, i);
         InterfaceState& face = state.interfaces[i];
-        if (face.netCond > 0 && !(capL == 0 && capR == 0)) {
-            bool left;
-            if (capL != 0 && capR != 0)
-                left = state.period.theta2 > state.period.theta1;
-            else
-                left = capL != 0;
+        if (takes(face.netCond) && !(capL == 0 && capR == 0)) {
+            const bool left = capL != 0 && capR != 0 ? towardsLeft(i) : capL != 0;
             const double amount = face.netCond;
             face.netCond = 0;
-            state.bounce = 0;
+            if (newTransfer) state.bounce = 0;
             if (left)
                 moveMoisture(state, amount, i - 1, -1);
             else
@@ -161,36 +160,25 @@ void soakIntoLayers(RunState& state) {
     }
 }
 
+// Phase 2: condensate next to storing layers soaks in on the side of the
+// colder air.
+void soakIntoLayers(RunState& state) {
+    walkStoringInterfaces(
+        state, [](double netCond) { return netCond > 0; },
+        [&](int) { return state.period.theta2 > state.period.theta1; }, true);
+}
+
 // Phase 3: drying next to storing layers draws on the wet side, between two
 // wet sides on the warmer one.
 void dryFromLayers(RunState& state) {
-    state.currentInterface = 1;
-    while (state.currentInterface <= state.interfaceCount) {
-        const int i = state.currentInterface;
-        const double capL = capOf(state, i - 1);
-        const double capR = capOf(state, i);
-        InterfaceState& face = state.interfaces[i];
-        if (face.netCond < 0 && !(capL == 0 && capR == 0)) {
-            bool left;
-            if (capL != 0 && capR != 0) {
-                if (moistureOf(state, i - 1) == 0)
-                    left = false;
-                else if (moistureOf(state, i) == 0)
-                    left = true;
-                else
-                    left = state.period.theta1 > state.period.theta2;
-            } else {
-                left = capL != 0;
-            }
-            const double amount = face.netCond;
-            face.netCond = 0;
-            if (left)
-                moveMoisture(state, amount, i - 1, -1);
-            else
-                moveMoisture(state, amount, state.currentInterface, +1);
-        }
-        state.currentInterface = state.currentInterface + 1;
-    }
+    walkStoringInterfaces(
+        state, [](double netCond) { return netCond < 0; },
+        [&](int i) {
+            if (moistureOf(state, i - 1) == 0) return false;
+            if (moistureOf(state, i) == 0) return true;
+            return state.period.theta1 > state.period.theta2;
+        },
+        false);
 }
 
 // No interface condenses or dries in this step: nothing moves, and no
