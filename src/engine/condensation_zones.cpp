@@ -23,6 +23,18 @@ double moistureOf(const RunState& state, int j) {
 // direction s.
 int farFace(int j, int s) { return s > 0 ? j + 1 : j; }
 
+// Cuts sub-layer j into a wet part at WC and a dry part: the wet one at the
+// entry face when the zone grows, at the far face when it dries.
+void cutWetAndDry(RunState& state, int j, int s, bool wetting, double wetD, double dryD, double WC) {
+    const CutParts parts = cutSubLayer(state, j, s, wetting);
+    SubLayer& wet = state.subLayers[wetting ? parts.entry : parts.far];
+    SubLayer& dry = state.subLayers[wetting ? parts.far : parts.entry];
+    wet.d = wetD;
+    wet.w = WC;
+    dry.d = dryD;
+    dry.w = 0;
+}
+
 // docs/method.md, "How a wet zone grows and moves".
 void wetSubLayer(RunState& state, double A, int j, int s) {
     SubLayer& sub = state.subLayers[j];
@@ -36,11 +48,7 @@ void wetSubLayer(RunState& state, double A, int j, int s) {
         const double entryD = A / WC;
         const double farD = d - entryD;
         if (entryD > 0 && farD > 0) {
-            const CutParts parts = cutSubLayer(state, j, s, true);
-            state.subLayers[parts.entry].d = entryD;
-            state.subLayers[parts.entry].w = WC;
-            state.subLayers[parts.far].d = farD;
-            state.subLayers[parts.far].w = 0;
+            cutWetAndDry(state, j, s, true, entryD, farD, WC);
         } else {
             // rounding leaves no thickness for one of the parts
             sub.w = A / d;
@@ -107,11 +115,7 @@ void drySubLayer(RunState& state, double A, int j, int s) {
     const double farD = (sub.w * d + A) / WC;
     const double entryD = d - farD;
     if (WC > 0 && farD > 0 && entryD > 0) {
-        const CutParts parts = cutSubLayer(state, j, s, false);
-        state.subLayers[parts.far].d = farD;
-        state.subLayers[parts.far].w = WC;
-        state.subLayers[parts.entry].d = entryD;
-        state.subLayers[parts.entry].w = 0;
+        cutWetAndDry(state, j, s, false, farD, entryD, WC);
     } else {
         // no critical content to pack at, or rounding leaves no dry part
         sub.w = (sub.w * d + A) / d;
