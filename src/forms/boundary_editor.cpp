@@ -27,22 +27,15 @@ public:
         console.clearScreen();
         setEditorLabels(ctx_.softKeys, ctx_.messages(), kMsgInsertPeriodBefore,
                         kMsgInsertPeriodAfter, kMsgDeletePeriodKey);
-        std::string remembered = b_.fileName;
-        chooseProjectFile(ctx_, grid_, FileKind::Boundary, b_.fileName);
-        console.clearScreen();
-        if (fileExists(ctx_.settings, b_.fileName)) {
-            if (!load(remembered)) return;
-            tableLoop();
-        } else {
-            console.gotoXY(1, kPromptLine);
-            console.write(ctx_.messages()[kMsgNewBoundaryFile]);
-            if (!askYesNo(ctx_.kit)) {
-                b_.fileName = remembered;
-                return;
-            }
+        switch (openTableFile(ctx_, grid_, FileKind::Boundary, b_.fileName, kMsgNewBoundaryFile, true,
+                              [&] { return load(); })) {
+        case TableOpening::Loaded: tableLoop(); break;
+        case TableOpening::New:
             modified_ = true;
             b_.source = sourceAsItStands(ctx_.settings.D2, b_.fileName);
             newConditions();
+            break;
+        case TableOpening::Ended: return;
         }
         saveOnLeaving(ctx_, grid_, FileKind::Boundary, b_.fileName, modified_,
                       [&](const std::string& name, Overwrite overwrite) {
@@ -56,17 +49,9 @@ private:
 
     // The chosen file replaces the conditions in memory, unless the table
     // could not show it; then the editor ends and nothing changes.
-    bool load(const std::string& remembered) {
-        BoundaryConditions loaded = b_;
-        readBoundaryConditions(ctx_.settings.D2, b_.fileName, loaded);
-        if (loaded.P > kEditorPeriods) {
-            refuseOversizedFile(ctx_, b_.fileName, loaded.P, kEditorPeriods, "periods");
-            b_.fileName = remembered;
-            return false;
-        }
-        b_ = std::move(loaded);
-        recomputeHumidityAfterLoad(b_);
-        return true;
+    bool load() {
+        return readIntoTable(ctx_, b_, ctx_.settings.D2, readBoundaryConditions, &BoundaryConditions::P,
+                             kEditorPeriods, "periods", recomputeHumidityAfterLoad);
     }
 
     void drawTable() {

@@ -28,21 +28,15 @@ public:
         // set now, so that the bar the pick list draws again is this editor's
         setEditorLabels(ctx_.softKeys, ctx_.messages(), kMsgInsertLayerBefore, kMsgInsertLayerAfter,
                         kMsgDeleteLayerKey);
-        std::string remembered = c_.fileName;
-        chooseProjectFile(ctx_, grid_, FileKind::Construction, c_.fileName);
-        if (fileExists(ctx_.settings, c_.fileName)) {
-            if (!load(remembered)) return;
-            tableLoop();
-        } else {
-            console.gotoXY(1, kPromptLine);
-            console.write(ctx_.messages()[kMsgNewConstructionFile]);
-            if (!askYesNo(ctx_.kit)) {
-                c_.fileName = remembered;
-                return;
-            }
+        switch (openTableFile(ctx_, grid_, FileKind::Construction, c_.fileName, kMsgNewConstructionFile, false,
+                              [&] { return load(); })) {
+        case TableOpening::Loaded: tableLoop(); break;
+        case TableOpening::New:
             modified_ = true;
             c_.source = sourceAsItStands(ctx_.settings.D4, c_.fileName);
             newConstructionDialogue();
+            break;
+        case TableOpening::Ended: return;
         }
         leave();
     }
@@ -50,17 +44,9 @@ public:
 private:
     int layer() const { return layerOfRow(cursor_.row); }
 
-    bool load(const std::string& remembered) {
-        Construction loaded = c_;
-        readConstruction(ctx_.settings.D4, c_.fileName, loaded);
-        if (loaded.N > kEditorLayers) {
-            refuseOversizedFile(ctx_, c_.fileName, loaded.N, kEditorLayers, "layers");
-            c_.fileName = remembered;
-            return false;
-        }
-        c_ = std::move(loaded);
-        recomputeAfterLoad(c_);
-        return true;
+    bool load() {
+        return readIntoTable(ctx_, c_, ctx_.settings.D4, readConstruction, &Construction::N, kEditorLayers, "layers",
+                             recomputeAfterLoad);
     }
 
     // The table on the cleared screen, without k.

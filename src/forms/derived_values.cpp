@@ -15,17 +15,17 @@ void totalsChanged(ConstructionTable& table) {
     showTransmittance(table);
 }
 
+// A value of the row that follows from the one changed, shown at once.
+void derive(ConstructionTable& table, int row, int column, double value) {
+    layerValue(table.layer(row), column) = value;
+    drawConstructionCell(table, column, row, false);
+}
+
 // R from d and lambda, and k with it.
 void deriveResistance(ConstructionTable& table, Layer& l, int row) {
     l.RE = quotient(l.DI, l.LA);
     totalsChanged(table);
     drawConstructionCell(table, layer_col::RE, row, false);
-}
-
-// mu*d from mu and d.
-void deriveAirLayer(ConstructionTable& table, Layer& l, int row) {
-    l.MD = l.MU * l.DI;
-    drawConstructionCell(table, layer_col::MD, row, false);
 }
 
 void updateSurface(ConstructionTable& table, int column, int row) {
@@ -51,30 +51,23 @@ void updateLayer(ConstructionTable& table, int column, int row) {
         } else if (known(l.RE)) {
             // λ is what the file keeps: without it a resistance given on its
             // own (an air layer) would be gone when the file is read again
-            l.LA = quotient(l.DI, l.RE);
+            derive(table, row, layer_col::LA, quotient(l.DI, l.RE));
             totalsChanged(table);
-            drawConstructionCell(table, layer_col::LA, row, false);
         }
-        if (known(l.MU)) deriveAirLayer(table, l, row);
+        if (known(l.MU)) derive(table, row, layer_col::MD, l.MU * l.DI);
         break;
     case layer_col::LA:
         if (known(l.DI)) deriveResistance(table, l, row);
         break;
     case layer_col::RE:
-        if (known(l.DI)) {
-            l.LA = quotient(l.DI, l.RE);
-            drawConstructionCell(table, layer_col::LA, row, false);
-        }
+        if (known(l.DI)) derive(table, row, layer_col::LA, quotient(l.DI, l.RE));
         totalsChanged(table);   // R counts in k with or without a thickness
         break;
     case layer_col::MU:
-        if (known(l.DI)) deriveAirLayer(table, l, row);
+        if (known(l.DI)) derive(table, row, layer_col::MD, l.MU * l.DI);
         break;
     case layer_col::MD:
-        if (known(l.DI)) {
-            l.MU = quotient(l.MD, l.DI);
-            drawConstructionCell(table, layer_col::MU, row, false);
-        }
+        if (known(l.DI)) derive(table, row, layer_col::MU, quotient(l.MD, l.DI));
         break;
     case layer_col::CP:
         for (int c = layer_col::WC; c <= layer_col::WA; ++c) drawConstructionCell(table, c, row, false);

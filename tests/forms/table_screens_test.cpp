@@ -14,6 +14,7 @@
 #include "support/reference_text.h"
 
 #include <cstdio>
+#include <functional>
 
 namespace vaprix::test {
 namespace {
@@ -147,46 +148,53 @@ std::string boundaryKeys(int periods) {
     return keys;
 }
 
+// The editor opened on a copy of the example's file, walked with the keys
+// its rows call for; every screen compared with the reference.
+template <class Data>
+void expectEditorScreens(TableScreens& t, const std::string& source, const std::string& reference,
+                         void (*read)(const std::string&, const std::string&, Data&), void (*fresh)(Data&),
+                         const std::function<std::string(const Data&)>& keys,
+                         const std::function<void(Data&)>& edit) {
+    Data data;
+    fresh(data);
+    data.fileName = fileNameOf(source);
+    t.copyExample(source, data.fileName);
+    Data onFile = data;
+    read("", data.fileName, onFile);
+    script(t.console, keys(onFile));
+    edit(data);
+    EXPECT_EQ(t.console.keysLeft(), 0u);
+    expectSameAsReference("tests/forms/reference/" + reference, screenLog(t.console.seen));
+}
+
 TEST_P(TableScreens, ConstructionTableOfTheEditorAndReportOne) {
     const Example& e = GetParam();
-    const std::string name = fileNameOf(e.construction);
-    copyExample(e.construction, name);
-    Construction c;
-    newConstruction(c, messages);
-    c.fileName = name;
-    Construction read = c;
-    readConstruction("", name, read);
-    script(console, constructionKeys(read.N));
-    editConstruction(ctx, c);
-    EXPECT_EQ(console.keysLeft(), 0u);
-    expectSameAsReference(std::string("tests/forms/reference/") + e.name + "-construction.screens",
-                          screenLog(console.seen));
+    expectEditorScreens<Construction>(
+        *this, e.construction, std::string(e.name) + "-construction.screens", readConstruction,
+        [](Construction&) {}, [](const Construction& c) { return constructionKeys(c.N); },
+        [&](Construction& c) {
+            newConstruction(c, messages);   // the file name stays
+            editConstruction(ctx, c);
+        });
 
+    Construction c;
+    c.fileName = fileNameOf(e.construction);
+    readConstruction("", c.fileName, c);
+    recomputeAfterLoad(c);
     BoundaryConditions b;
     b.fileName = fileNameOf(e.boundary);
     copyExample(e.boundary, b.fileName);
     readBoundaryConditions("", b.fileName, b);
     recomputeHumidityAfterLoad(b);
-    readConstruction("", name, read);
-    recomputeAfterLoad(read);
-    expectSameAsReference(std::string("tests/forms/reference/") + e.name + "-reports.prn",
-                          printedReports(read, b));
+    expectSameAsReference(std::string("tests/forms/reference/") + e.name + "-reports.prn", printedReports(c, b));
 }
 
 TEST_P(TableScreens, BoundaryTableOfTheEditor) {
     const Example& e = GetParam();
-    const std::string name = fileNameOf(e.boundary);
-    copyExample(e.boundary, name);
-    BoundaryConditions b;
-    newBoundaryConditions(b);
-    b.fileName = name;
-    BoundaryConditions read = b;
-    readBoundaryConditions("", name, read);
-    script(console, boundaryKeys(read.P));
-    editBoundaryConditions(ctx, b);
-    EXPECT_EQ(console.keysLeft(), 0u);
-    expectSameAsReference(std::string("tests/forms/reference/") + e.name + "-boundary.screens",
-                          screenLog(console.seen));
+    expectEditorScreens<BoundaryConditions>(
+        *this, e.boundary, std::string(e.name) + "-boundary.screens", readBoundaryConditions, newBoundaryConditions,
+        [](const BoundaryConditions& b) { return boundaryKeys(b.P); },
+        [&](BoundaryConditions& b) { editBoundaryConditions(ctx, b); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Examples, TableScreens, ::testing::ValuesIn(kExamples),
