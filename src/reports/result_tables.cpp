@@ -261,6 +261,7 @@ int conclusionMessage(YearToYear conclusion) {
     switch (conclusion) {
     case YearToYear::Accumulates: return kAccumulatesMessage;
     case YearToYear::OneYearCannotTell: return kOneYearMessage;
+    case YearToYear::HeldAllYear: return kHeldAllYearMessage;
     default: return kDriesOutMessage;
     }
 }

@@ -9,9 +9,19 @@ namespace vaprix {
 
 namespace {
 
+// A gain of exactly the limit is no gain beyond it, whatever the binary sum of
+// two decimal amounts makes of it (0.009 + 0.001 is a little below 0.010).
+constexpr double kSumRounding = 1e-9;   // [kg/m2], a millionth of the limit
+
+bool gainsMore(double later, double earlier) { return later > earlier + kWaterHeldLimit + kSumRounding; }
+
 bool holdsMore(const WaterHeld& later, const WaterHeld& earlier) {
-    return later.W > earlier.W + kWaterHeldLimit || later.Wi > earlier.Wi + kWaterHeldLimit;
+    return gainsMore(later.W, earlier.W) || gainsMore(later.Wi, earlier.Wi);
 }
+
+// As the verdict counts water held: no more than the limit in the layers and
+// none on the interfaces.
+bool dry(const WaterHeld& held) { return held.W <= kWaterHeldLimit && held.Wi <= kWaterHeldLimit; }
 
 } // namespace
 
@@ -27,10 +37,13 @@ void RunAssessment::record(int y, int p, int s, bool yearEnds, const WaterHeld& 
         largestWi_ = held.Wi;
         largestWiAt_ = {y, p, s};
     }
+    if (dry(held)) dryThisYear_ = true;
     if (!yearEnds) return;
     if (++years_ == 1) firstYearEnd_ = held;
     yearBeforeLastEnd_ = years_ == 1 ? initial_ : lastYearEnd_;
     lastYearEnd_ = held;
+    lastYearDry_ = dryThisYear_;
+    dryThisYear_ = false;
 }
 
 void RunAssessment::recordState(int y, int p, int s, bool yearEnds, const RunState& state) {
@@ -55,8 +68,9 @@ void RunAssessment::notePlaces(const RunState& state) {
 }
 
 YearToYear RunAssessment::yearToYear() const {
-    if (!holdsMore(lastYearEnd_, yearBeforeLastEnd_)) return YearToYear::DriesOut;
-    return years_ == 1 ? YearToYear::OneYearCannotTell : YearToYear::Accumulates;
+    if (holdsMore(lastYearEnd_, yearBeforeLastEnd_))
+        return years_ == 1 ? YearToYear::OneYearCannotTell : YearToYear::Accumulates;
+    return lastYearDry_ ? YearToYear::DriesOut : YearToYear::HeldAllYear;
 }
 
 } // namespace vaprix

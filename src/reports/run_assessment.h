@@ -30,9 +30,13 @@ struct HeldPlace {
 
 // What the year ends say. A year that runs January to December ends in the
 // condensation season, so the year end is not the driest point: only the
-// change from one year end to the next tells whether water gathers.
+// change from one year end to the next tells whether water gathers. Where it
+// does not, the last year's steps tell whether the construction dries out or
+// settles into a cycle that always holds water.
 enum class YearToYear {
-    DriesOut,          // the last year ends with no more W and no more Wi than the year before
+    DriesOut,          // the last year ends with no more W and no more Wi than the year
+                       // before, and holds no water at some step of it
+    HeldAllYear,       // no more either, but water is held at every step of the last year
     Accumulates,       // it ends with more W or more Wi than the year before
     OneYearCannotTell, // a run of one year that ends with more than it started with
 };
@@ -57,7 +61,8 @@ public:
     const WaterHeld& endOfYearBeforeLast() const { return yearBeforeLastEnd_; }
     const WaterHeld& endOfLastYear() const { return lastYearEnd_; }
     // W or Wi more than the limit of the verdict above the year end before
-    // (the start, for a run of one year).
+    // (the start, for a run of one year); else whether a step of the last
+    // year held no more than the limit in either.
     YearToYear yearToYear() const;
 
 private:
@@ -68,6 +73,8 @@ private:
     StepPlace largestWAt_, largestWiAt_;
     HeldPlace mostInOnePlace_;
     int years_ = 0;
+    bool dryThisYear_ = false;    // a step of the year under way held no water
+    bool lastYearDry_ = false;    // and of the last year ended
 };
 
 } // namespace vaprix

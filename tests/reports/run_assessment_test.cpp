@@ -31,13 +31,16 @@ TEST(RunAssessment, TheLargestWaterHeldIsNamedByTheFirstStepThatReachesIt) {
 }
 
 // The conclusion compares the last year end with the one before it (the
-// start for a run of one year), W and Wi each by more than 0.001 kg/m2.
+// start for a run of one year), W and Wi each by more than 0.001 kg/m2; a
+// construction that gains no more than that dries out when it is dry at some
+// step of its last year, else it holds water all year.
 TEST(RunAssessment, TheLastYearEndAgainstTheOneBefore) {
     struct Case {
         WaterHeld start;
         std::vector<WaterHeld> yearEnds;
         YearToYear conclusion;
         const char* what;
+        bool dryInTheYear = true;   // a step of every year is dry
     };
     using Y = YearToYear;
     const Case cases[] = {
@@ -49,9 +52,16 @@ TEST(RunAssessment, TheLastYearEndAgainstTheOneBefore) {
         {{0, 0}, {{0, 0.5}, {0, 0.5}, {0, 0.6}}, Y::Accumulates, "the last year decides"},
         {{0, 0}, {{0.0005, 0}, {0.0012, 0}}, Y::DriesOut, "a gain within the limit"},
         {{0, 0}, {{0.3, 0}, {0.3011, 0}}, Y::Accumulates, "a gain just beyond it"},
+        {{0, 0}, {{0, 0.3}, {0, 0.301}}, Y::DriesOut, "a gain of exactly the limit, 0.3 to 0.301"},
+        {{0, 0}, {{0, 0.009}, {0, 0.010}}, Y::DriesOut, "a gain of exactly the limit, 0.009 to 0.010"},
+        {{0, 0}, {{0.1817, 0}, {0.1827, 0}}, Y::DriesOut, "a gain of exactly the limit, 0.1817 to 0.1827"},
         {{2.0, 0}, {{1.5, 0}, {1.2, 0}}, Y::DriesOut, "built wet, drying"},
         {{2.0, 0}, {{0.2, 0.1}, {0.1, 0.3}}, Y::Accumulates,
          "built wet, drying, while an interface gathers water"},
+        {{0, 0}, {{0, 0.3}, {0, 0.3}, {0, 0.3}}, Y::HeldAllYear, "the same water each year, never dry", false},
+        {{0, 0}, {{0, 0.3}, {0, 0.3005}}, Y::HeldAllYear, "a gain within the limit, never dry", false},
+        {{0, 0}, {{0, 0.3}, {0, 0.5}}, Y::Accumulates, "more each year and never dry", false},
+        {{2.0, 0}, {{1.5, 0}, {1.2, 0}}, Y::HeldAllYear, "built wet, drying, not dry yet", false},
         {{0, 0}, {{0, 0.3}}, Y::OneYearCannotTell, "one year that ends wetter than it started"},
         {{2.0, 0}, {{1.0, 0.2}}, Y::OneYearCannotTell, "one year: the interface ends wetter"},
         {{2.0, 0}, {{1.5, 0}}, Y::DriesOut, "one year that ends drier"},
@@ -63,13 +73,22 @@ TEST(RunAssessment, TheLastYearEndAgainstTheOneBefore) {
         int y = 0;
         for (const WaterHeld& end : c.yearEnds) {
             a.record(++y, 1, 1, false, {5, 5});   // the largest values do not count
-            a.record(y, 1, 2, true, end);
+            if (c.dryInTheYear) a.record(y, 1, 2, false, {0.001, 0.001});   // dry: not more than the limit
+            a.record(y, 1, 3, true, end);
         }
         EXPECT_EQ(a.yearToYear(), c.conclusion) << c.what;
         EXPECT_DOUBLE_EQ(a.endOfYearBeforeLast().Wi,
                          c.yearEnds.size() > 1 ? c.yearEnds[c.yearEnds.size() - 2].Wi : c.start.Wi)
             << c.what;
     }
+    // a dry step in an earlier year does not make the last one dry
+    RunAssessment a;
+    a.start({0, 0});
+    a.record(1, 1, 1, false, {0, 0});
+    a.record(1, 1, 2, true, {0, 0.3});
+    a.record(2, 1, 1, false, {0, 0.2});
+    a.record(2, 1, 2, true, {0, 0.3});
+    EXPECT_EQ(a.yearToYear(), YearToYear::HeldAllYear);
 }
 
 // The layer (its sub-layers together) or the interface that held the most.

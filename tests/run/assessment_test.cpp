@@ -99,10 +99,12 @@ Project calendarYears(int years) {
     return project;
 }
 
-// The facing brick sealed: the face behind it can no longer dry in summer.
-Project tightColdSide(Project project) {
+// The facing brick sealed: the face behind it can no longer dry in summer
+// (mu 1000); less tight (mu 400), it gains less than 0.001 kg/m2 a year and
+// is no longer dry from the third year on.
+Project tightColdSide(Project project, double mu = 1000) {
     Layer& clinker = project.construction.layers[1];
-    clinker.MU = 1000;
+    clinker.MU = mu;
     clinker.MD = clinker.DI * clinker.MU;
     clinker.Z = kVapourFactor * clinker.MD;
     recomputeTotals(project.construction);
@@ -128,6 +130,8 @@ TEST(Assessment, TheConclusionComesFromTheLastTwoYearEnds) {
         {"and with a brick built wet, which dries", wetBrick(tightColdSide(calendarYears(3))), 3,
          "Water accumulates from year to year", "LA 3 Perf brk 1200"},
         {"one year from a dry January", calendarYears(1), 1, "Ends wetter: run two or more years", "IF  1 - 2"},
+        {"a facing brick of mu 400: never dry in the last year, a gain within the limit",
+         tightColdSide(calendarYears(3), 400), 3, "Water held all year, no build-up", "IF  1 - 2"},
     };
     for (const Case& c : cases) {
         const Summary summary = runSummary(c.project);
@@ -148,7 +152,9 @@ TEST(Assessment, TheConclusionComesFromTheLastTwoYearEnds) {
         const WaterHeld before = printedHeld(summary.after[summary.after.size() - 3]);
         const WaterHeld last = printedHeld(summary.after[summary.after.size() - 2]);
         const bool wetter = last.W > before.W + 0.001 || last.Wi > before.Wi + 0.001;
-        EXPECT_EQ(wetter, c.conclusion != std::string("Construction dries out each year"));
+        const std::string conclusion = c.conclusion;
+        EXPECT_EQ(wetter, conclusion == "Water accumulates from year to year" ||
+                              conclusion == "Ends wetter: run two or more years");
     }
     // the wet brick dries, so that every year ends with less water held than
     // the run started with, while the face behind the facing brick gathers it
@@ -158,6 +164,15 @@ TEST(Assessment, TheConclusionComesFromTheLastTwoYearEnds) {
     EXPECT_LT(third.total(), start.total());
     EXPECT_GT(third.Wi, second.Wi + 0.001);
     EXPECT_EQ(wet.after[3], "Most water held in one place   12.5965            LA 3 Perf brk 1200");
+    // the wall of mu 400 holds more than 0.001 kg/m2 at every step of its last year
+    const Summary slow = runSummary(tightColdSide(calendarYears(3), 400));
+    int lastYearRows = 0;
+    for (const Row& r : slow.rows)
+        if (r.y == 3) {
+            ++lastYearRows;
+            EXPECT_GT(std::stod(r.W) + std::stod(r.Wi), 0.001) << "period " << r.p << " step " << r.s;
+        }
+    EXPECT_EQ(lastYearRows, 36);
 }
 
 TEST(Assessment, ADryConstructionKeepsItsVerdictLineAlone) {
