@@ -79,7 +79,8 @@ private:
                           drawCursor(false);
                           cursor_ = moveBoundaryCursor(cursor_, key, b_.P);
                           drawCursor(true);
-                      }},
+                      },
+                      {}},   // nothing stands on line 19 between the keys
                      modified_);
     }
 

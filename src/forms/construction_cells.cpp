@@ -50,8 +50,11 @@ void lookUpMaterial(ConstructionTable& table, int row) {
     const int found = ctx.catalogue.find(answer);
     if (found == 0) {
         // the typed name stays, the values are not touched; a pick list left
-        // without a choice needs no word
-        if (!answer.empty() && answer.front() != '?') showError(ctx.kit, kMsgNotAMaterial);
+        // without a choice, or a name of blanks, needs no word
+        if (answer.find_first_not_of(' ') != std::string::npos && answer.front() != '?') {
+            showError(ctx.kit, kMsgNotAMaterial);
+            table.lookupNoteShown = true;
+        }
         return;
     }
 
@@ -184,6 +187,14 @@ void editConstructionCell(ConstructionTable& table, int column, int row, bool pr
     else return;
     updateDerivedValues(table, column, row);
     drawConstructionCell(table, column, row, highlightAfter);
+}
+
+void clearLookupNote(ConstructionTable& table) {
+    if (!table.lookupNoteShown) return;
+    Console& console = table.ctx.console();
+    console.gotoXY(kErrorColumn, kPromptLine);
+    console.clearToEndOfLine();
+    table.lookupNoteShown = false;
 }
 
 void askMissingLayerValues(ConstructionTable& table, int row) {

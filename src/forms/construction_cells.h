@@ -14,6 +14,9 @@ namespace vaprix {
 struct ConstructionTable {
     EditorContext& ctx;
     Construction& construction;
+    // "Not in the material database" stands on line 19 after the name
+    // question, until the table's next key (clearLookupNote)
+    bool lookupNoteShown = false;
 
     int layers() const { return construction.N; }
     int rightSurfaceRow() const { return construction_table::rightSurfaceRow(construction.N); }
@@ -52,5 +55,9 @@ void editConstructionCell(ConstructionTable& table, int column, int row, bool pr
 // The values of layer row `row` that are still missing, in column order, not
 // prefilled: DI to CP, then for a storing layer WC and WM (WA becomes 0).
 void askMissingLayerValues(ConstructionTable& table, int row);
+
+// Line 19 cleared from column 40 when a lookup left its note there, so that
+// the next question does not seem to be what it is about.
+void clearLookupNote(ConstructionTable& table);
 
 } // namespace vaprix

@@ -78,7 +78,8 @@ private:
                           drawCursor(false);
                           cursor_ = moveConstructionCursor(cursor_, key, c_.N);
                           drawCursor(true);
-                      }},
+                      },
+                      [&] { clearLookupNote(table_); }},
                      modified_);
     }
 

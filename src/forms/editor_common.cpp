@@ -65,6 +65,7 @@ void cutShortOfLastColumn(std::string& text) {
 void runTableKeys(Console& console, const TableActions& actions, bool& modified) {
     for (;;) {
         const KeyPair key = readKeyPair(console);
+        if (actions.keyRead) actions.keyRead();
         if (key.character == kKeyEnter) {
             actions.editCell();
             modified = true;

@@ -70,6 +70,7 @@ struct TableActions {
     std::function<void(bool after)> insert;    // F1 or Ins before, F3 after the cursor row
     std::function<void()> remove;              // F5 or Del
     std::function<void(int scanCode)> move;    // the cursor keys, Home, End
+    std::function<void()> keyRead;             // every key, before it acts (may be empty)
 };
 
 // Reads the table's keys until Esc or F10. Enter, an insert and a delete

@@ -418,6 +418,31 @@ TEST_F(ConstructionEditorTest, AFoilOfATenthOfAMillimetreKeepsItsSdThroughTheFil
     EXPECT_EQ(layerCell(table, 6, 9), "   1.5000");
 }
 
+// "Not in the material database" stands until the next key of the table, not
+// beside the next question, which would seem to be what it is about; a name of
+// blanks is no name to look up.
+TEST_F(ConstructionEditorTest, ANameThatIsNoMaterialIsSaidUntilTheNextKey) {
+    putDemo();
+    // layer 2 renamed to no material; then the insert question, declined, and
+    // the layer's thickness asked; then layer 3 named with blanks
+    edit("{Enter}{Down}{Down}{Down}{Enter}Wood fibre 040{Enter}{F3}n{Enter}{Right}{Enter}{Enter}"
+         "{Left}{Down}{Enter}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}   {Enter}"
+         "{F3}n{Enter}{Esc}{Enter} ");
+    EXPECT_EQ(c.layerNames[3].find_first_not_of(' '), std::string::npos);
+    EXPECT_EQ(c.layerNames[2], "Wood fibre 040");
+    const std::string note = messages[52];
+    auto noteOn = [&](const ScreenBuffer& s) { return s.lineText(19).substr(kErrorColumn - 1, note.size()) == note; };
+    // shown while the next key is read, gone once it is, and never again
+    const auto& seen = console.seen;
+    const auto first = std::find_if(seen.begin(), seen.end(), noteOn);
+    ASSERT_NE(first, seen.end());
+    const auto gone = std::find_if_not(first, seen.end(), noteOn);
+    ASSERT_NE(gone, seen.end());
+    EXPECT_EQ(std::find_if(gone, seen.end(), noteOn), seen.end()) << "the name of blanks says nothing";
+    EXPECT_FALSE(noteOn(screenAsking(28))) << "not beside the insert question";
+    EXPECT_FALSE(noteOn(screenAsking(7))) << "not beside the thickness question";
+}
+
 TEST_F(ConstructionEditorTest, ACommentOfSixtyCharactersKeepsEveryRowInItsPlace) {
     // row 2 then reaches column 80; the rows below must not move down a line
     std::string comment(60, 'C');
