@@ -332,21 +332,32 @@ void SafeFileWriter::commit() {
     committed_ = true;
 }
 
-FileLock::FileLock(const std::string& pathText) {
+namespace {
+
+// The lock file opened, made empty when it is not there yet. Throws IoError.
+int openLockFile(const std::string& pathText) {
     const std::string path = resolvePath(pathText);
     // read-only, so that a lock file another user made serves as well; no
     // link followed and no wait on a FIFO planted under its name
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
-    if (fd_ < 0) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd < 0) {
         const int err = errno;
         throw IoError(openErrorCode(err, path), path, std::strerror(err));
     }
     struct stat st;
-    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         throw IoError(5, path, "not an ordinary file");
     }
+    return fd;
+}
+
+} // namespace
+
+void checkLockFile(const std::string& path) { ::close(openLockFile(path)); }
+
+FileLock::FileLock(const std::string& pathText) {
+    fd_ = openLockFile(pathText);
     while (::flock(fd_, LOCK_EX) != 0) {
         if (errno == EINTR) continue;
         // no locks on this file system: the files are still put in place
@@ -359,10 +370,91 @@ FileLock::~FileLock() {
     if (fd_ >= 0) ::close(fd_);   // closing releases the lock
 }
 
-void commitTogether(const std::vector<SafeFileWriter*>& files, const std::string& lockPath) {
+namespace {
+
+// A hidden name beside path that nothing has yet, ".summary.csv.1a2b3c4d.old".
+std::string unusedNameBeside(const std::string& path) {
+    std::random_device rd;
+    const std::string dir = parentOf(path);
+    const std::string prefix = (dir.empty() ? std::string() : dir + "/") + "." + nameOf(path) + ".";
+    struct stat st;
+    std::string name;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char tag[16];
+        std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(rd()));
+        name = prefix + tag + ".old";
+        if (::lstat(name.c_str(), &st) != 0) break;   // none there, or the link or rename will say why
+    }
+    return name;
+}
+
+// A second, hidden name for the file at path (a hard link), so that it can be
+// put back after it has been replaced; empty when the file system keeps no
+// such links.
+std::string keptUnderSecondName(const std::string& path) {
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::string kept = unusedNameBeside(path);
+        if (::link(path.c_str(), kept.c_str()) == 0) return kept;
+        if (errno != EEXIST) break;
+    }
+    return {};
+}
+
+bool isOrdinaryFile(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+void commitTogether(const std::vector<SafeFileWriter*>& files, const std::string& lockPath,
+                    const std::vector<std::string>& stale) {
     for (SafeFileWriter* file : files) file->finish();
     FileLock lock(lockPath);
-    for (SafeFileWriter* file : files) file->commit();
+    EndingSignalsDeferred deferred;   // all in place, or none: no signal ends it half-way
+
+    struct Place {
+        SafeFileWriter* file;
+        bool existed;
+        std::string kept;   // the old file's second name; empty: none
+    };
+    std::vector<Place> places;
+    for (SafeFileWriter* file : files) {
+        const bool existed = isOrdinaryFile(file->target_);
+        places.push_back({file, existed, existed ? keptUnderSecondName(file->target_) : std::string()});
+    }
+    // an old file that could not be kept is replaced last, when nothing can
+    // fail after it but another such one
+    std::stable_partition(places.begin(), places.end(), [](const Place& p) { return !p.existed || !p.kept.empty(); });
+    std::vector<std::pair<std::string, std::string>> withdrawn;   // a stale file and its second name
+    std::size_t committed = 0;
+    auto putBack = [&] {
+        for (std::size_t i = 0; i < committed; ++i) {
+            const Place& p = places[i];
+            if (!p.kept.empty()) ::rename(p.kept.c_str(), p.file->target_.c_str());
+            else if (!p.existed) ::unlink(p.file->target_.c_str());
+        }
+        for (const auto& [path, kept] : withdrawn) ::rename(kept.c_str(), path.c_str());
+        for (const Place& p : places)
+            if (!p.kept.empty()) ::unlink(p.kept.c_str());
+    };
+    try {
+        // a stale file goes under a hidden name first, and only once all are in place for good
+        for (const std::string& name : stale) {
+            const std::string path = resolvePath(name);
+            if (!isOrdinaryFile(path)) continue;
+            std::string kept = unusedNameBeside(path);
+            if (::rename(path.c_str(), kept.c_str()) != 0) throw IoError(101, path, std::strerror(errno));
+            withdrawn.emplace_back(path, std::move(kept));
+        }
+        for (; committed < places.size(); ++committed) places[committed].file->commit();
+    } catch (...) {
+        putBack();
+        throw;
+    }
+    for (const Place& p : places)
+        if (!p.kept.empty()) ::unlink(p.kept.c_str());
+    for (const auto& withdrawnFile : withdrawn) ::unlink(withdrawnFile.second.c_str());
 }
 
 void makeDirectory(const std::string& pathText) {

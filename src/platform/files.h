@@ -72,6 +72,8 @@ public:
     // After finish(): how the file will stand once committed.
     const FileStamp& stamp() const { return stamp_; }
 private:
+    friend void commitTogether(const std::vector<SafeFileWriter*>&, const std::string&,
+                               const std::vector<std::string>&);
     void create();
     std::string path_, target_, temp_;
     FileStamp stamp_;
@@ -96,13 +98,24 @@ private:
     int fd_ = -1;
 };
 
+// The lock file at path opened, made when it is not there, and closed at
+// once: a folder whose lock cannot be had fails before the work that ends in
+// taking it. Throws IoError as FileLock does.
+void checkLockFile(const std::string& path);
+
 // Files that replace their old ones together: every one is written out and
 // closed first, so that a full disk or a size limit leaves all old files as
 // they were; then all are renamed into place while the lock on lockPath is
 // held, so that another program putting the same set in place (taking the
-// same lock) never leaves half of its files beside half of these. Throws
-// IoError; a writer not renamed removes its temporary file when destroyed.
-void commitTogether(const std::vector<SafeFileWriter*>& files, const std::string& lockPath);
+// same lock) never leaves half of its files beside half of these. `stale`
+// names ordinary files of the same set that these do not replace (an earlier
+// writing's); they are removed with it. The renaming is all or nothing: the
+// signals that end the program wait for it, and when one file cannot be put
+// in place, those put there before it are put back (their old files are kept
+// under a second name until all are in place). Throws IoError; a writer not
+// renamed removes its temporary file when destroyed.
+void commitTogether(const std::vector<SafeFileWriter*>& files, const std::string& lockPath,
+                    const std::vector<std::string>& stale = {});
 
 // Makes the directory when it does not exist yet; its parent must exist.
 // Throws IoError (3 path not found, 5 access denied, also for a file of that name).

@@ -20,7 +20,10 @@ void CsvTable::writeOut() {
     rows_.clear();
 }
 
-CsvFolder::CsvFolder(const std::string& directory) : directory_(directory) { makeDirectory(directory); }
+CsvFolder::CsvFolder(const std::string& directory) : directory_(directory) {
+    makeDirectory(directory);
+    checkLockFile(inFolder(kCsvLockName));
+}
 
 std::string CsvFolder::inFolder(const char* name) const {
     if (directory_.empty() || directory_.back() == '/' || directory_.back() == '\\') return directory_ + name;
@@ -32,13 +35,15 @@ CsvTable& CsvFolder::add(const char* name, std::string_view head) {
     return *tables_.back();
 }
 
+void CsvFolder::withdraw(const char* name) { withdrawn_.push_back(inFolder(name)); }
+
 void CsvFolder::putInPlace() {
     std::vector<SafeFileWriter*> files;
     for (auto& table : tables_) {
         table->writeOut();
         files.push_back(&table->file());
     }
-    commitTogether(files, inFolder(kCsvLockName));
+    commitTogether(files, inFolder(kCsvLockName), withdrawn_);
 }
 
 } // namespace vaprix

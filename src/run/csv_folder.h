@@ -34,11 +34,17 @@ private:
 
 class CsvFolder {
 public:
-    // Makes the folder when it does not exist yet; throws IoError when it cannot.
+    // Makes the folder when it does not exist yet, and the lock file in it;
+    // throws IoError when it cannot.
     explicit CsvFolder(const std::string& directory);
     // A file of the folder with its header row; its temporary file is made
     // now, so that a folder that takes no file fails before the run.
     CsvTable& add(const char* name, std::string_view head);
+    // A file of the results that this run does not write (assessment.csv of a
+    // run without assessments): an earlier run's is removed when the others
+    // are put in place, so that the folder never holds one beside results it
+    // does not belong to.
+    void withdraw(const char* name);
     // Every file written out, then all renamed into place. Throws IoError;
     // files not put in place leave no temporary file behind.
     void putInPlace();
@@ -47,6 +53,7 @@ private:
     std::string inFolder(const char* name) const;
     std::string directory_;
     std::vector<std::unique_ptr<CsvTable>> tables_;
+    std::vector<std::string> withdrawn_;
 };
 
 } // namespace vaprix

@@ -52,7 +52,10 @@ CsvResults::CsvResults(const std::string& directory, const Settings& settings,
       summary_(folder_.add(kSummaryCsvName, kSummaryCsvHead)),
       profiles_(folder_.add(kProfilesCsvName, kProfilesCsvHead)),
       inputs_(folder_.add(kRunCsvName, kRunCsvHead)) {
-    if (assessmentRows == nullptr) return;
+    if (assessmentRows == nullptr) {
+        folder_.withdraw(kAssessmentCsvName);
+        return;
+    }
     CsvTable& assessment = folder_.add(kAssessmentCsvName, kAssessmentCsvHead);
     for (const std::string& row : *assessmentRows) assessment.add(row);
 }

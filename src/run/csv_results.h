@@ -6,7 +6,8 @@
 // constants, and with the assessments DIR/assessment.csv. Comma-separated
 // with a header row, a dot as the decimal sign, each number as the shortest
 // text that reads back to the same value, CR LF line ends. The files replace
-// earlier ones all together, and only once the run's first pass has ended.
+// earlier ones all together, and only once the run's first pass has ended;
+// without assessments, an earlier run's assessment.csv goes with them.
 #include "run/csv_folder.h"
 #include "run/run_recorder.h"
 #include "ui/settings.h"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # --csv results are put in place all together: a file-size limit met while
-# they are written leaves every old file as it was (and no temporary file);
+# they are written leaves every old file as it was (and no temporary file),
+# assessment.csv included; a run without assessments takes an earlier one's away;
 # a run waits for the folder's lock before it renames its files; two runs
 # into one folder at once leave the files of one of them, never a mix.
 # Arguments: vaprix, vaprinst, source directory.
@@ -15,11 +16,12 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 # the demo's year twice: twice the rows of every file
 sed -e 's/^NC   1/NC   2/' VAPRWORK.BOC > TWICE.BOC
-run() {   # construction and boundary files, then the profile interval 1
-    "$vaprix" --csv results "$1" "$2" VAPRWORK 0 0 1 0 < /dev/null > /dev/null
+run() {   # construction and boundary files, then the profile interval 1; $assess before them
+    "$vaprix" --csv results $assess "$1" "$2" VAPRWORK 0 0 1 0 < /dev/null > /dev/null
 }
+assess="--assess all"
 run VAPRWORK VAPRWORK || fail "the first run ended with status $?"
-for f in summary profiles run; do cp "results/$f.csv" "old-$f.csv"; done
+for f in summary profiles run assessment; do cp "results/$f.csv" "old-$f.csv"; done
 # summary.csv (3 kB) fits under the limit, profiles.csv (20 kB) does not
 [ "$(wc -c < results/summary.csv)" -lt 8192 ] && [ "$(wc -c < results/profiles.csv)" -gt 8192 ] ||
     fail "the files are not the sizes this check needs"
@@ -28,10 +30,17 @@ for f in summary profiles run; do cp "results/$f.csv" "old-$f.csv"; done
 status=$?
 [ $status -eq 101 ] || { cat err.txt; fail "status $status when profiles.csv meets the limit"; }
 grep -q "^Runtime error 101: write error: results/profiles.csv" err.txt || { cat err.txt; fail "no report naming profiles.csv"; }
-for f in summary profiles run; do
+for f in summary profiles run assessment; do
     cmp -s "results/$f.csv" "old-$f.csv" || fail "$f.csv changed although profiles.csv could not be written"
 done
 [ -z "$(find results -name '*.tmp')" ] || fail "temporary files left: $(ls -a results)"
+
+# a run without assessments takes the earlier run's assessment.csv away with its files
+assess=
+run VAPRWORK VAPRWORK || fail "the run without assessments ended with status $?"
+[ ! -e results/assessment.csv ] || fail "assessment.csv of the earlier run left beside the new files"
+[ -z "$(find results -name '*.tmp' -o -name '*.old')" ] || fail "files left: $(ls -a results)"
+cmp -s results/summary.csv old-summary.csv || fail "the one-year run's summary.csv is not the first one's"
 
 # a run whose files are ready waits while another holds the folder's lock
 flock results/.vaprix-csv.lock sleep 3 &

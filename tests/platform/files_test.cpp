@@ -244,6 +244,41 @@ TEST(Files, FullDiskIsAWriteErrorAndTheOldFileStays) {
     EXPECT_EQ(entriesIn(tmp.path()), 1u);
 }
 
+// Files put in place together: when one cannot be renamed into place (here a
+// folder has been put where it goes), those renamed before it are put back as
+// they were, a new one removed again; nothing of the attempt is left.
+TEST(Files, FilesPutInPlaceTogetherAllChangeOrNone) {
+    test::TempDir tmp;
+    putFile("a.csv", "old a");
+    putFile("c.csv", "old c");
+    putFile("stale.csv", "old stale");
+    {
+        SafeFileWriter fresh("new.csv"), a("a.csv"), b("b.csv"), c("c.csv");
+        for (SafeFileWriter* w : {&fresh, &a, &b, &c}) w->write("new");
+        fs::create_directory("b.csv");
+        EXPECT_EQ(ioCode([&] { commitTogether({&fresh, &a, &b, &c}, ".lock", {"stale.csv"}); }), 101);
+    }
+    EXPECT_EQ(fileBytes("a.csv"), "old a");
+    EXPECT_EQ(fileBytes("c.csv"), "old c");
+    EXPECT_EQ(fileBytes("stale.csv"), "old stale");
+    EXPECT_FALSE(fs::exists("new.csv"));
+    EXPECT_TRUE(fs::is_directory("b.csv"));
+    EXPECT_EQ(entriesIn(tmp.path()), 5u) << "a.csv, b.csv, c.csv, stale.csv and .lock only";
+
+    // all in place: the file of the set that this writing does not make is gone
+    fs::remove("b.csv");
+    {
+        SafeFileWriter a("a.csv"), b("b.csv");
+        for (SafeFileWriter* w : {&a, &b}) w->write("new");
+        commitTogether({&a, &b}, ".lock", {"stale.csv", "c.csv", "missing.csv"});
+    }
+    EXPECT_EQ(fileBytes("a.csv"), "new");
+    EXPECT_EQ(fileBytes("b.csv"), "new");
+    EXPECT_FALSE(fs::exists("stale.csv"));
+    EXPECT_FALSE(fs::exists("c.csv"));
+    EXPECT_EQ(entriesIn(tmp.path()), 3u);
+}
+
 TEST(Files, ListingByExtensionIgnoresCaseAndIsSorted) {
     test::TempDir tmp;
     fs::create_directory("d");

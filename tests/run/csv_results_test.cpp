@@ -212,12 +212,27 @@ TEST(CsvResults, ARunThatStopsHalfWayLeavesTheOldFilesAsTheyWere) {
     CsvRun r(thirtyStoringLayers());
     std::filesystem::create_directory("results");
     { std::ofstream("results/summary.csv") << "old"; }
+    { std::ofstream("results/assessment.csv") << "old"; }
     ASSERT_EQ(r.run(0).end, RunEnd::TooManyLayers);
     EXPECT_EQ(fileBytes("results/summary.csv"), "old");
+    EXPECT_EQ(fileBytes("results/assessment.csv"), "old");
     EXPECT_FALSE(std::filesystem::exists("results/profiles.csv"));
     long entries = 0;
     for (const auto& e : std::filesystem::directory_iterator("results")) entries += e.exists();
-    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
+    EXPECT_EQ(entries, 3) << "a temporary file was left behind (the lock file is made at the start)";
+}
+
+// The folder holds the files of one run: an assessment.csv left by an earlier
+// run with assessments goes when a run without them puts its files in place
+// (and stays beside the old files when a run stops before that, above).
+TEST(CsvResults, AnEarlierRunsAssessmentGoesWithTheFilesItBelongedTo) {
+    CsvRun r(demoProject());
+    std::filesystem::create_directory("results");
+    { std::ofstream("results/summary.csv") << "old"; }
+    { std::ofstream("results/assessment.csv") << "old"; }
+    ASSERT_EQ(r.run(0).end, RunEnd::Completed);
+    EXPECT_NE(fileBytes("results/summary.csv"), "old");
+    EXPECT_FALSE(std::filesystem::exists("results/assessment.csv"));
 }
 
 TEST(CsvResults, ADirectoryThatCannotBeMadeIsTheRunTimeError) {
@@ -237,6 +252,18 @@ TEST(CsvResults, ADirectoryThatCannotBeMadeIsTheRunTimeError) {
         code = e.code();
     }
     EXPECT_EQ(code, 5);
+    // a folder whose lock file cannot be had fails before the run, not after it
+    std::filesystem::create_directories("locked/.vaprix-csv.lock");
+    code = 0;
+    try {
+        CsvResults csv("locked", Settings{});
+    } catch (const IoError& e) {
+        code = e.code();
+    }
+    EXPECT_EQ(code, 5);
+    long entries = 0;
+    for (const auto& e : std::filesystem::directory_iterator("locked")) entries += e.exists();
+    EXPECT_EQ(entries, 1) << "a temporary file was left behind";
 }
 
 } // namespace
