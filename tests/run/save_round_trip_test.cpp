@@ -55,6 +55,32 @@ Project entryFinerThanTheColumns() {
     return project;
 }
 
+// Values at the bounds the editors take, wider than their columns, negative
+// zero and values not given, each as an editor or a file can leave it.
+Project valuesAtTheEdges() {
+    Project project = entryFinerThanTheColumns();
+    Construction& c = project.construction;
+    auto set = [&](int i, double d, double la, double mu, double cp, double wc, double wm, double wa) {
+        Layer& l = c.layers[i];
+        l.DI = d, l.LA = la, l.MU = mu, l.CP = cp, l.WC = wc, l.WM = wm, l.WA = wa;
+        l.RE = d / la, l.MD = d * mu, l.Z = kVapourFactor * l.MD;
+    };
+    set(1, 0.115, 0.96, 12345.678, 0, NOT_GIVEN, NOT_GIVEN, NOT_GIVEN);
+    set(2, 1e-7, 0.0001, 1e24, 0, NOT_GIVEN, NOT_GIVEN, NOT_GIVEN);
+    set(3, 0.0123456789, 0.123456789, 7.77777, 1, 1e-12, 999.9, -0.0);
+    set(4, 99.9, 999.9, 0.1, 1, 40.05, 160.123456, 12.345678);
+    c.left.alpha = 0.001, c.left.Rs = 1 / c.left.alpha, c.left.MD = 1e-12, c.left.Z = kVapourFactor * 1e-12;
+    c.right.MD = 0.00123456789, c.right.Z = kVapourFactor * c.right.MD;
+    recomputeTotals(c);
+    BoundaryConditions& b = project.boundary;
+    b.periods[1].t1 = b.periods[1].t2 = -0.0;
+    b.periods[2] = {"Bounds", 1e-12, -50.1, 0, 80.1, 49631.8260048057, 0, 0};
+    b.periods[3].D = 9999.99, b.periods[4].D = 12345.678 / 2;
+    b.periods[5].p1 = 1e-7, b.periods[6].p2 = 12345.678;
+    recomputeHumidityAfterLoad(b);
+    return project;
+}
+
 TEST(SaveRoundTrip, EveryReportIsTheSameAfterASave) {
     struct Case { const char* what; Project project; };
     const Case cases[] = {
@@ -62,6 +88,7 @@ TEST(SaveRoundTrip, EveryReportIsTheSameAfterASave) {
         {"flat roof", exampleProject("flat-roof", "FLATROOF")},
         {"capillary wall", exampleProject("capillary-wall", "CAPWALL")},
         {"values finer than the columns", entryFinerThanTheColumns()},
+        {"values at the edges", valuesAtTheEdges()},
     };
     for (const Case& c : cases) {
         TempDir temp;
