@@ -121,11 +121,25 @@ void recomputeHumidityAfterLoad(BoundaryConditions& b) {
 
 double temperatureAsStored(double theta) { return asStored(theta, kStoredTemperatureDecimals); }
 
+namespace {
+
+// A pressure at saturation or below stays there when it is taken to a pascal:
+// the pascal below when the nearest one is above saturation, which the
+// pressure's question (and at 80.1 C the run) would refuse.
+double pressureAsStored(double p, double theta) {
+    const double kept = asStored(p, kStoredPressureDecimals);
+    if (!given(p) || !given(theta) || !std::isfinite(p)) return kept;
+    const double ps = saturationPressure(theta);
+    return kept > ps && p <= ps ? std::floor(p) : kept;
+}
+
+} // namespace
+
 void keepSideAsStored(Period& period, int side) {
     double& theta = side == 1 ? period.t1 : period.t2;
     double& p = side == 1 ? period.p1 : period.p2;
     theta = asStored(theta, kStoredTemperatureDecimals);
-    p = asStored(p, kStoredPressureDecimals);
+    p = pressureAsStored(p, theta);
     (side == 1 ? period.phi1 : period.phi2) = relativeHumidity(p, theta);
 }
 

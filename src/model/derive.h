@@ -43,7 +43,8 @@ double asStored(double x, int decimals);
 double temperatureAsStored(double theta);
 
 // The temperature of a side to 0.1 C and its vapour pressure to whole
-// pascals, as the boundary-conditions file keeps them; the humidity then
+// pascals (a pressure at saturation or below to the pascal below it when the
+// nearest is above), as the boundary-conditions file keeps them; the humidity then
 // follows from the pressure kept, as after reading the file. The editor
 // takes a side so when a value of it is entered, and the climate generator
 // its months, so that saving them changes no result. side: 1 or 2.

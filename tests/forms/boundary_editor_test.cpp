@@ -89,6 +89,27 @@ TEST_F(BoundaryCellTest, HumidityAndPressureOfASideFollowEachOther) {
     EXPECT_EQ(console.keysLeft(), 0u);
 }
 
+// A saturated side taken to a pascal stays at saturation or below it: the
+// whole pascal above would be refused by the pressure's own question (and at
+// 80.1 C by the run).
+TEST_F(BoundaryCellTest, ASaturatedSideIsKeptToThePascalBelowSaturation) {
+    const Period& p = b.periods[1];
+    for (const double theta : {20.0, 80.1, -50.1}) {
+        SCOPED_TRACE(theta);
+        b.periods[1].t1 = theta;
+        b.periods[1].phi1 = 80;   // offered as "80", which the typed 100 overwrites
+        script(console, "100{Enter}");
+        editBoundaryCell(ctx.kit, b, 4, 7, true);
+        EXPECT_EQ(p.p1, std::floor(saturationPressure(theta)));
+        EXPECT_LE(p.phi1, 100);
+        // the pressure as it stands passes its question
+        script(console, "{Enter}");
+        editBoundaryCell(ctx.kit, b, 5, 7, true);
+        EXPECT_EQ(p.p1, std::floor(saturationPressure(theta)));
+        EXPECT_EQ(console.keysLeft(), 0u) << "the question refused its own value";
+    }
+}
+
 TEST_F(BoundaryCellTest, NewPeriodAsksThePressureWhenTheHumidityIsLeftEmpty) {
     b.P = 2;
     console.clearScreen();
