@@ -8,8 +8,9 @@
 #                accumulates) and the other did not, as line segments
 #   others.dat   the other edges between different conclusions
 #   marksN.dat   the cells of the N-th conclusion, headed by its words
-#   parts        how many conclusions there are, and 1 or 0 for whether
-#                bounds.dat and others.dat hold edges
+#   layout.gp    for the plot: how many conclusions there are, whether
+#                bounds.dat and others.dat hold edges, the ranges of the axes
+#                and of the colours
 # Variables: logx, logy (1: that axis is logarithmic), work; the words of
 # accumulating water from the environment (ACCUMULATES).
 BEGIN { FS = "\t"; accumulates = ENVIRON["ACCUMULATES"] }
@@ -22,6 +23,7 @@ BEGIN { FS = "\t"; accumulates = ENVIRON["ACCUMULATES"] }
     if (!(y in atY)) { atY[y] = 1; ys[++ny] = y }
     cellOf[x, y] = 1
     most[x, y] = $3
+    if ($3 + 0 > largest) largest = $3 + 0
     verdict[x, y] = $5
     if (!($5 in verdictNumber)) { verdictNumber[$5] = ++nv; verdictText[nv] = $5 }
 }
@@ -53,6 +55,11 @@ function cellEdges(v, n, logarithmic, edges,    i, half) {
     edges[n] = logarithmic ? v[n] * v[n] / edges[n - 1] : 2 * v[n] - edges[n - 1]
 }
 
+# an upper edge a two-hundredth of the cell's width further out
+function beyond(low, high, logarithmic) {
+    return logarithmic ? high * (high / low) ^ 0.005 : high + (high - low) * 0.005
+}
+
 # the edge between two cells of conclusions a and b
 function edge(a, b, x1, y1, x2, y2,    file) {
     if (a == b) return
@@ -69,8 +76,10 @@ END {
     for (i = 1; i <= nx; i++)
         for (j = 1; j <= ny; j++) {
             if (!((xs[i], ys[j]) in cellOf)) continue
-            printf "%.10g %.10g %.10g %.10g %.10g %.10g %s\n", xs[i], ys[j], ex[i - 1], ex[i], ey[j - 1], ey[j],
-                most[xs[i], ys[j]] > (work "/cells.dat")
+            # a cell reaches a little over its upper edges, so that no seam
+            # of the background shows between it and its neighbours
+            printf "%.10g %.10g %.10g %.10g %.10g %.10g %s\n", xs[i], ys[j], ex[i - 1], beyond(ex[i - 1], ex[i], logx == 1),
+                ey[j - 1], beyond(ey[j - 1], ey[j], logy == 1), most[xs[i], ys[j]] > (work "/cells.dat")
             v = verdict[xs[i], ys[j]]
             if (i < nx && (xs[i + 1], ys[j]) in cellOf)
                 edge(v, verdict[xs[i + 1], ys[j]], ex[i], ey[j - 1], ex[i], ey[j])
@@ -86,5 +95,10 @@ END {
             }
             printf "%.10g %.10g\n", xs[i], ys[j] > marks
         }
-    printf "%d %d %d\n", nv, (work "/bounds.dat") in edges, (work "/others.dat") in edges > (work "/parts")
+    # numbers only, for the plot to load
+    layout = work "/layout.gp"
+    printf "conclusions = %d\nbounds = %d\nothers = %d\n", nv, (work "/bounds.dat") in edges,
+        (work "/others.dat") in edges > layout
+    printf "set xrange [%.10g:%.10g]\nset yrange [%.10g:%.10g]\n", ex[0], ex[nx], ey[0], ey[ny] > layout
+    printf "set cbrange [0:%.10g]\n", (largest > 0 ? largest : 0.001) > layout
 }

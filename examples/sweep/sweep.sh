@@ -153,12 +153,10 @@ collectStudy() {
         else
             ACCUMULATES=$(message 199) LC_ALL=C awk -v logx="$(studyValue log1)" -v logy="$(studyValue log2)" \
                 -v work="$work" -f "$here/map.awk" "$work/results"
-            read -r conclusions bounds others < "$work/parts"
             # gnuplot is given no text from outside as a command: the titles
             # and labels are arguments, the data its own files in $work
             if (cd "$work" && gnuplot -c "$here/map.gp" "$(studyValue title1)" "$(studyValue title2)" \
-                "$(studyValue axis1)" "$(studyValue axis2)" "$(studyValue log1)" "$(studyValue log2)" \
-                "$conclusions" "$bounds" "$others"); then
+                "$(studyValue axis1)" "$(studyValue axis2)" "$(studyValue log1)" "$(studyValue log2)"); then
                 mv "$work/map.png" "$work/map.svg" "$out/"
             else
                 say "gnuplot could not draw the map"

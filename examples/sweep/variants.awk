@@ -156,7 +156,8 @@ BEGIN {
     nw = readLines(ENVIRON["WAL"], wal, 0)
     nb = readLines(ENVIRON["BOC"], boc, 0)
     np = ENVIRON["PRT"] == "" ? 0 : readLines(ENVIRON["PRT"], prt, 1)
-    if (np == 0) for (np = 1; np <= 6; np++) prt[np] = "\r"
+    # no heading: six empty lines, as VAPRIX writes an empty one
+    if (np == 0) while (np < 6) prt[++np] = "\r"
     checkTargets(wal, nw, ENVIRON["WAL"])
     delete seen
     checkTargets(boc, nb, ENVIRON["BOC"])

@@ -147,6 +147,26 @@ EOF
 grep -q '^LA   Rock wool 035 *0\.1    0\.0350  ' series/variants/001/VARIANT.WAL ||
     fail "the thickness is not written where it was: $(grep '^LA' series/variants/001/VARIANT.WAL)"
 
+# Each kind of place takes its value in its own line and column of the
+# flat roof's files: the line, and how many lines of the file read so.
+while IFS='|' read -r args file line count; do
+    read -ra options <<< "$args"
+    rm -rf place
+    "$sweep" --vaprix "$vaprix" --project "$src/examples/flat-roof" "${options[@]}" --out place \
+        --emit-commands place.txt 2> place.err || fail "$args: $(cat place.err)"
+    [ "$(tr -d '\r' < "place/variants/001/$file" | grep -c "$line")" -eq "$count" ] ||
+        fail "$args: not $count lines $line in $(cat "place/variants/001/$file")"
+done <<'EOF'
+--value alpha --surface Interior --values 7.5|VARIANT.WAL|^BR        Interior       7.5  0.008400$|1
+--value mud --surface left --values 2E-3|VARIANT.WAL|^BL        Exterior      23.0      2E-3$|1
+--value mud --layer 1 --values 50|VARIANT.WAL|^LA   Polym bitumen    0.0050    0.1700      10000 0.0E+00|1
+--value lambda --layer 5 --values 0.7|VARIANT.WAL|^LA  Gypsum plaster    0.0100       0.7 *10.0 1 |1
+--value theta1 --period January --values -12.5|VARIANT.BOC|^BC         January   31.0000   -12.5     478    20.0    1169$|1
+--value p2 --period all --values 1300|VARIANT.BOC|^BC .*    1300$|12
+--value p1 --period September --values 1000|VARIANT.BOC|^BC       September   30.0000    14.0    1000    22.0|1
+--value d --values 0.1 --years 4 --steps 2|VARIANT.BOC|^N[CS]   [42]$|2
+EOF
+
 # Bad values and options never reach a project file and end with status 2
 # and the reason; a value is not a file-name pattern, and a backslash does
 # not make a number.
