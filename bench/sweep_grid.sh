@@ -20,7 +20,7 @@ for ((n = 1; n <= runs; n++)); do
   start=$(date +%s.%N)
   "${pin[@]}" "$here/../examples/sweep/sweep.sh" --vaprix "$vaprix" --project "$here/../examples/flat-roof" \
     --layer "Bitumen sheet" --value mud --values 0.1:1000:40:log \
-    --value2 p2 --period2 all --values2 900:1800:25 --years 5 --jobs 2 --out "$work/grid" > /dev/null 2>&1
+    --value2 p2 --period2 all --values2 900:1800:25 --years 5 --jobs 2 --out "$work/grid" > /dev/null 2> "$work/err" || { cat "$work/err" >&2; exit 1; }
   end=$(date +%s.%N)
   times+=("$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.2f", b - a }')")
 done
