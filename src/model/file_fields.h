@@ -50,6 +50,14 @@ public:
     std::string name();
     double number(const char* field);
     int wholeNumber(const char* field);
+    // The next blank-separated word as it stands (IoError 106 when missing).
+    std::string word(const char* field);
+    // Whether another field follows on the line.
+    bool more() const;
+    // A field that was read but cannot be taken: IoError 106 naming it and
+    // quoting its text; or, for a field in the wrong place, saying why.
+    [[noreturn]] void refuse(const char* field, const std::string& text) const;
+    [[noreturn]] void misplaced(const char* field, const char* reason) const { fail(field, reason); }
 
 private:
     std::string token(const char* field);

@@ -2,6 +2,7 @@
 // The project as it lives in memory for the whole program run: construction,
 // boundary conditions and report heading. Tables are indexed from 1 as in the
 // rules (element 0 is unused).
+#include "model/element_kinds.h"
 #include "platform/file_stamp.h"
 
 #include <array>
@@ -42,6 +43,12 @@ struct Layer {
     double WC = NOT_GIVEN;  // critical moisture content [kg/m3]
     double WM = NOT_GIVEN;  // maximum moisture content [kg/m3]
     double WA = NOT_GIVEN;  // initial moisture content [kg/m3]
+    // For the assessments only (the optional LX and VL keys); the run never
+    // looks at them.
+    double CA = NOT_GIVEN;  // absorbing by capillarity 0/1; not given: as CP says
+    WoodKind wood = WoodKind::None;
+    double RHO = NOT_GIVEN; // dry density [kg/m3]
+    bool ventilated = false; // a ventilated air layer: it and all beyond it are left out
 };
 
 struct Surface {
@@ -67,6 +74,9 @@ struct Construction {
     double sumZ = 0;        // [m2 s Pa/kg]
     double ZT = 0;          // left Z + sumZ + right Z
     double sumD = 0;        // [m]
+    // For the assessments only (the optional IN and EK keys).
+    int indoorSide = 0;     // 1 or 2; 0: not given, the warmer side of the coldest period
+    ElementKind kind = ElementKind::Wall;
     FileSource source;
 };
 

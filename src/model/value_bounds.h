@@ -44,6 +44,9 @@ inline constexpr std::array<ValueBounds, kMaterialValueCount + 1> kLayerValueBou
 // check to refuse in its place.
 double capillaryFlag(double typed);
 
+// The dry density a layer is given for the assessments (LX RHO).
+inline constexpr ValueBounds kDryDensityBounds{1, 20000};   // [kg/m3]
+
 // Surface values 1..3 of the construction table: alpha, Rs, mu*d.
 inline constexpr int kSurfaceAlpha = 1, kSurfaceRs = 2, kSurfaceMD = 3;
 inline constexpr std::array<ValueBounds, 4> kSurfaceValueBounds{{
