@@ -3,7 +3,8 @@
 # ended in), OUT/sweep.txt (the same as a text table) and WORK/results (tab
 # separated, for the map). A variant that VAPRIX refused, or that has not
 # run, is named on standard error with the reason and left out; the exit
-# status is then 1.
+# status is then 1. Where the runs assessed the construction, the verdict of
+# each assessment in their csv/assessment.csv is a further column.
 # From the environment: VARIANTS (the variants' folder with its list), OUT,
 # WORK, GRID (1: two values), CSV1 and CSV2 (the values' column names), SHORT1
 # and SHORT2 (their short names), SUMMARY1 and SUMMARY2 (the two parts of the
@@ -79,12 +80,31 @@ function waterHeld(path,    line, c, n, held, rows) {
     return rows
 }
 
+# The verdict rows of assessment.csv (standard,part,verdict,,word,) into
+# judged[row, column], a column for every standard and part met so far; its
+# first three fields hold no comma.
+function assessments(row, path,    line, c, column) {
+    while ((getline line < path) > 0) {
+        sub(/\r$/, "", line)
+        split(line, c, ",")
+        if (c[3] != "verdict") continue
+        column = c[1] " " c[2]
+        if (!(column in columnNumber)) { columnNumber[column] = ++columns; columnName[columns] = column }
+        sub(/^"/, "", c[5])
+        sub(/"$/, "", c[5])
+        judged[row, columnNumber[column]] = c[5]
+    }
+    close(path)
+}
+
 function refused(name, v1, v2, text,    values) {
     values = SHORT1 " = " v1
     if (GRID) values = values ", " SHORT2 " = " v2
     printf "sweep: VAPRIX refused variant %s (%s): %s\n", name, values, text > "/dev/stderr"
     failures = failures " " name
 }
+
+function width(text, least) { return length(text) > least ? length(text) : least }
 
 BEGIN {
     GRID = ENVIRON["GRID"] == 1
@@ -93,19 +113,6 @@ BEGIN {
     SUMMARY1 = trim(ENVIRON["SUMMARY1"])
     SUMMARY2 = trim(ENVIRON["SUMMARY2"])
     variants = ENVIRON["VARIANTS"]
-    csv = ENVIRON["OUT"] "/sweep.csv"
-    txt = ENVIRON["OUT"] "/sweep.txt"
-    results = ENVIRON["WORK"] "/results"
-    head1 = ENVIRON["CSV1"]
-    head2 = ENVIRON["CSV2"]
-    w1 = length(head1) < 12 ? 12 : length(head1)
-    w2 = length(head2) < 12 ? 12 : length(head2)
-
-    printf "variant,%s%s,largest water held [kg/m2],water at the end [kg/m2],verdict\n",
-        csvField(head1), GRID ? "," csvField(head2) : "" > csv
-    printf "%-8s %" w1 "s%s %14s %14s  %s\n", "variant", head1, GRID ? sprintf(" %" w2 "s", head2) : "",
-        "held at most", "held at end", "verdict" > txt
-    printf "" > results
 
     list = variants "/list"
     while ((getline entry < list) > 0) {
@@ -127,12 +134,57 @@ BEGIN {
             refused(name, f[2], f[3], "its report.txt holds no summary of the run")
             continue
         }
-        printf "%s,%s%s,%.4f,%.4f,%s\n", name, f[2], GRID ? "," f[3] : "", most, last, csvField(verdict) > csv
-        printf "%-8s %" w1 "s%s %14.4f %14.4f  %s\n", name, f[2], GRID ? sprintf(" %" w2 "s", f[3]) : "",
-            most, last, verdict > txt
-        printf "%s\t%s\t%.4f\t%.4f\t%s\n", f[2], GRID ? f[3] : "", most, last, verdict > results
+        rows++
+        rowName[rows] = name
+        one[rows] = f[2]
+        two[rows] = f[3]
+        rowMost[rows] = most
+        rowLast[rows] = last
+        rowVerdict[rows] = verdict
+        assessments(rows, dir "/csv/assessment.csv")
     }
     close(list)
+
+    csv = ENVIRON["OUT"] "/sweep.csv"
+    txt = ENVIRON["OUT"] "/sweep.txt"
+    results = ENVIRON["WORK"] "/results"
+    head1 = ENVIRON["CSV1"]
+    head2 = ENVIRON["CSV2"]
+    w1 = width(head1, 12)
+    w2 = width(head2, 12)
+    wv = width("verdict", 0)
+    for (r = 1; r <= rows; r++) wv = width(rowVerdict[r], wv)
+    for (k = 1; k <= columns; k++) {
+        wa[k] = length(columnName[k])
+        for (r = 1; r <= rows; r++) wa[k] = width(judged[r, k], wa[k])
+    }
+
+    line = "variant," csvField(head1) (GRID ? "," csvField(head2) : "") \
+        ",largest water held [kg/m2],water at the end [kg/m2],verdict"
+    text = sprintf("%-8s %" w1 "s%s %14s %14s  %-" wv "s", "variant", head1,
+        GRID ? sprintf(" %" w2 "s", head2) : "", "held at most", "held at end", "verdict")
+    for (k = 1; k <= columns; k++) {
+        line = line "," csvField(columnName[k])
+        text = text sprintf("  %-" wa[k] "s", columnName[k])
+    }
+    print line > csv
+    sub(/ +$/, "", text)
+    print text > txt
+    printf "" > results
+    for (r = 1; r <= rows; r++) {
+        line = sprintf("%s,%s%s,%.4f,%.4f,%s", rowName[r], one[r], GRID ? "," two[r] : "",
+            rowMost[r], rowLast[r], csvField(rowVerdict[r]))
+        text = sprintf("%-8s %" w1 "s%s %14.4f %14.4f  %-" wv "s", rowName[r], one[r],
+            GRID ? sprintf(" %" w2 "s", two[r]) : "", rowMost[r], rowLast[r], rowVerdict[r])
+        for (k = 1; k <= columns; k++) {
+            line = line "," csvField(judged[r, k])
+            text = text sprintf("  %-" wa[k] "s", judged[r, k])
+        }
+        print line > csv
+        sub(/ +$/, "", text)
+        print text > txt
+        printf "%s\t%s\t%.4f\t%.4f\t%s\n", one[r], two[r], rowMost[r], rowLast[r], rowVerdict[r] > results
+    }
     close(csv)
     close(txt)
     close(results)

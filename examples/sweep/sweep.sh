@@ -24,6 +24,9 @@
 #                        a second value: every pair of the two series is run
 #                        (a grid); the place defaults to that of the first
 #   --years N, --steps N years and steps per period (default: the project's)
+#   --assess LIST        the runs also assess the construction (VAPRIX's
+#                        --assess: din4108-3, iso13788, din4108-2, all); their
+#                        verdicts are further columns of the table
 #   --jobs N             runs at the same time (default: the number of cores)
 #   --out DIR            where the variants and the results go (default
 #                        examples/sweep/results)
@@ -66,7 +69,7 @@ project= construction= boundary= heading=
 layer= surface= period=
 # value and values stay unset until given: the default study is that of d
 value2= values2= layer2= surface2= period2=
-years= steps=
+years= steps= assess=
 jobs=$(nproc 2>/dev/null || echo 2)
 out=$here/results
 outGiven=
@@ -93,6 +96,7 @@ while [ $# -gt 0 ]; do
     --period2) period2=$2 ;;
     --years) years=$2 ;;
     --steps) steps=$2 ;;
+    --assess) assess=$2; [ -n "$assess" ] || refuse "--assess needs a list of assessments" ;;
     --jobs) jobs=$2 ;;
     --out) out=$2 outGiven=1 ;;
     --vaprix) vaprix=$2 ;;
@@ -382,6 +386,10 @@ case $vaprix in */*) ;; *) vaprix=$(command -v -- "$vaprix" || echo "$vaprix") ;
 [ -f "$vaprix" ] && [ -x "$vaprix" ] || refuse "$vaprix is not a program"
 hasLineEnd "$vaprix" && refuse "--vaprix holds a line end"
 vaprix=$(absolute "$vaprix")
+# the assessments as VAPRIX takes them, asked of VAPRIX itself
+if [ -n "$assess" ] && ! why=$("$vaprix" --assess "$assess" --version 2>&1 > /dev/null); then
+    refuse "--assess $assess: $(printf '%s\n' "$why" | head -n 1)"
+fi
 
 # ---------------------------------------------------------------- variants --
 mkdir -p -- "$out"
@@ -413,8 +421,9 @@ climate=$(comment "$work/boc")
 
 # one command per variant: a batch run in its own folder with the summary
 # table as text (report 3, nothing printed, output interval 12, the run as
-# entered) and every step in csv/summary.csv; its status is left beside them
-run="rm -f status && { $(quoted "$vaprix") --csv csv VARIANT VARIANT VARIANT 4 0 12 0 < /dev/null > report.txt 2> error.txt; s=\$?; echo \$s > status; exit \$s; }"
+# entered), every step in csv/summary.csv and the assessments, if asked, in
+# csv/assessment.csv; its status is left beside them
+run="rm -f status && { $(quoted "$vaprix") --csv csv${assess:+ --assess $(quoted "$assess")} VARIANT VARIANT VARIANT 4 0 12 0 < /dev/null > report.txt 2> error.txt; s=\$?; echo \$s > status; exit \$s; }"
 WAL=$construction BOC=$boundary PRT=$heading VARIANTS=$out/variants QVARIANTS=$(quoted "$out/variants") \
 RUN=$run YEARS=$years STEPS=$steps \
 K1=$kind1 I1=$index1 F1=$field1 M1=$mud1 L1=$label1 \

@@ -1,8 +1,8 @@
 #!/bin/bash
 # The parameter study of examples/sweep. A grid on the flat roof (the vapour
 # barrier's mu*d by the room's vapour pressure) agrees cell by cell with
-# batch runs of the same variants made here by hand, verdict words
-# included; emitting the commands, running them with xargs -P and
+# batch runs of the same variants made here by hand, the run's verdict and
+# the assessments' verdicts included; emitting the commands, running them with xargs -P and
 # collecting the folders gives the same table as the direct run; a series on
 # the demo wall gives the same table one run at a time as all at once.
 # Refused variants, bad values and options, names with blanks, quotes and
@@ -37,11 +37,11 @@ cp "$src"/examples/flat-roof/FLATROOF.* "$roof"/
 sed -i 's/^LA   Bitumen sheet/LA  Bit'"'"'s "sh" [*]/; s/^C1 .*\r$/C1 `touch ..\/pw` flat roof\r/' "$roof/FLATROOF.WAL"
 barrier="Bit's \"sh\" [*]"
 grid=(--vaprix "$vaprix" --project "$roof" --layer "$barrier" --value mud --values "0.4 4 40"
-      --value2 p2 --period2 all --values2 "1200 1500 1800" --years 3)
+      --value2 p2 --period2 all --values2 "1200 1500 1800" --years 3 --assess din4108-3,iso13788)
 out="grid it's \"q\" [*]"
 "$sweep" "${grid[@]}" --jobs 4 --out "$out" > grid.txt 2> grid.err || fail "the grid ended with status $? ($(cat grid.err))"
 csv=$out/sweep.csv
-[ "$(head -n 1 "$csv")" = 'variant,mu*d of layer 3 [m],p2 of every period [Pa],largest water held [kg/m2],water at the end [kg/m2],verdict' ] ||
+[ "$(head -n 1 "$csv")" = 'variant,mu*d of layer 3 [m],p2 of every period [Pa],largest water held [kg/m2],water at the end [kg/m2],verdict,DIN 4108-3 condensation,EN ISO 13788 surface,EN ISO 13788 interstitial' ] ||
     fail "sweep.csv head: $(head -n 1 "$csv")"
 [ "$(cut -d, -f1-3 "$csv" | tail -n +2 | tr '\n' ' ')" = \
   "001,0.4,1200 002,0.4,1500 003,0.4,1800 004,4,1200 005,4,1500 006,4,1800 007,40,1200 008,40,1500 009,40,1800 " ] ||
@@ -60,9 +60,10 @@ fi
 # Three cells by hand: the project edited in its fixed columns (the
 # barrier's mu from mu*d and its 0.004 m, the room's vapour pressure of
 # every period), three years, and the largest and the last W + Wi and the
-# conclusion read from the summary VAPRIX prints.
+# conclusion read from the summary VAPRIX prints, the assessments' verdicts
+# from its assessment.csv.
 for row in 2 6 10; do
-    IFS=, read -r name mud p2 most last verdict <<< "$(sed -n "${row}p" "$csv")"
+    IFS=, read -r name mud p2 most last verdict din iso1 iso2 <<< "$(sed -n "${row}p" "$csv")"
     mkdir "hand$row"
     cp "$roof"/FLATROOF.* "hand$row"/
     (
@@ -74,7 +75,8 @@ for row in 2 6 10; do
             /^NC/ { $0 = "NC   3" }
             /^BC/ { $0 = substr($0, 1, 52) sprintf("%8d", p) }
             { printf "%s\r\n", $0 }' > edited && mv edited FLATROOF.BOC
-        "$vaprix" FLATROOF FLATROOF FLATROOF 4 0 12 0 < /dev/null > report.txt
+        "$vaprix" FLATROOF FLATROOF FLATROOF 4 0 12 0 < /dev/null > report.txt &&
+            "$vaprix" --csv csv --assess din4108-3,iso13788 FLATROOF FLATROOF FLATROOF 0 0 12 0 < /dev/null > assessed.txt
     ) || fail "the run by hand of variant $name failed"
     read -r rows handMost handLast <<< "$(tr -d '\r' < "hand$row/report.txt" | awk '
         /^ +[0-9]+ +[0-9]+ +[0-9]+ +[0-9.]+ +-?[0-9.]+ +[0-9.]+ +[0-9.]+$/ {
@@ -89,7 +91,12 @@ for row in 2 6 10; do
         fail "variant $name: the study says $most $last, the run by hand $handMost $handLast"
     [ "$verdict" = "$(conclusionOf "hand$row/report.txt")" ] ||
         fail "variant $name: the study's verdict \"$verdict\", the run's \"$(conclusionOf "hand$row/report.txt")\""
+    [ "$din,$iso1,$iso2" = "$(tr -d '\r' < "hand$row/csv/assessment.csv" | awk -F, '$3 == "verdict" { printf "%s%s", sep, $5; sep = "," }')" ] ||
+        fail "variant $name: the study's assessments $din,$iso1,$iso2, the run's $(grep verdict "hand$row/csv/assessment.csv")"
 done
+# every assessment's column holds a verdict in every row
+[ "$(cut -d, -f7-9 "$csv" | tail -n +2 | grep -c '^[A-Z ]*,[A-Z ]*,[A-Z ]*$')" -eq 9 ] ||
+    fail "the assessments' columns: $(cat "$csv")"
 
 # The same study as commands for a job runner, run by xargs -P and
 # collected: the same table. Before they ran, the collection names them.
@@ -186,6 +193,7 @@ done <<'EOF'
 --out|../home|--out is the home folder
 --out|../home/.config/..|--out is the home folder
 --out|../foreign|variants was not made by this script
+--assess|din4108-9|--assess din4108-9: vaprix: --assess takes
 EOF
 [ -e foreign/variants/keep ] || fail "a folder of variants the script did not make was removed"
 [ -e /variants ] && fail "variants were written into the root folder"
