@@ -68,7 +68,12 @@ TEST(AssessmentReports, EveryLineFitsAndEveryVerdictIsSaid) {
     ventilated.construction.layers[4].ventilated = true;
     Project eleven = example("demo", "VAPRWORK");
     eleven.boundary.P = 11;
+    // a description as long as the file takes, beside a long name
+    Project described = example("demo", "VAPRWORK");
+    described.construction.fileName = "OUTER WALL NORTH.WAL";
+    described.construction.comment = std::string(kCommentLength - 1, 'c') + "!";
     const Project projects[] = {
+        described,
         example("demo", "VAPRWORK"),
         example("flat-roof", "FLATROOF"),
         example("capillary-wall", "CAPWALL"),
@@ -92,6 +97,9 @@ TEST(AssessmentReports, EveryLineFitsAndEveryVerdictIsSaid) {
             EXPECT_TRUE(said) << verdictWord(v);
         }
     }
+    ReportFixture f;
+    EXPECT_TRUE(has(reportLines(f, described), std::string(14, ' ') + described.construction.comment))
+        << "the description whole, on a line of its own";
 }
 
 // What cannot be assessed shows no figure that might be taken for a result.
