@@ -14,7 +14,7 @@ MinimumAssessment assessMinimumProtection(const Project& project, const MinimumM
     a.standard = data.standard;
     a.data = data;
     const IndoorSide indoor = findIndoorSide(project);
-    std::string missing = missingInput(project.construction, false);
+    std::string missing = missingInput(project.construction, false, indoor.side);
     if (indoor.side == 0) missing = indoorSideMissing() + (missing.empty() ? "" : "; " + missing);
     if (!missing.empty()) {
         a.verdict = Verdict::InputMissing;
