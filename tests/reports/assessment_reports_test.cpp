@@ -102,6 +102,21 @@ TEST(AssessmentReports, EveryLineFitsAndEveryVerdictIsSaid) {
         << "the description whole, on a line of its own";
 }
 
+// The interstitial report shows the surface method's design month; in a
+// year never colder outside there is none, and it does not claim one.
+TEST(AssessmentReports, WithoutADesignMonthTheFirstMonthIsShown) {
+    ReportFixture f;
+    Project warm = example("demo", "VAPRWORK");
+    for (int m = 1; m <= warm.boundary.P; ++m) {
+        warm.boundary.periods[m].t1 = 30;
+        warm.boundary.periods[m].p1 = 3500;
+    }
+    warm.construction.indoorSide = 2;
+    const std::vector<std::string> lines = reportLines(f, warm, {false, true, false});
+    EXPECT_TRUE(has(lines, "October, the first month: interfaces"));
+    for (const std::string& line : lines) EXPECT_EQ(line.find("design month"), std::string::npos) << line;
+}
+
 // What cannot be assessed shows no figure that might be taken for a result.
 TEST(AssessmentReports, InputMissingShowsNoFigures) {
     ReportFixture f;
