@@ -41,6 +41,23 @@ void chooseProjectFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::s
     askFileName(ctx.kit, ctx.settings, name, changed, kind);
 }
 
+TableOpening openTableFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::string& name,
+                           int newFileMessage, bool clearAfterChoice, const std::function<bool()>& load) {
+    Console& console = ctx.console();
+    const std::string remembered = name;
+    chooseProjectFile(ctx, grid, kind, name);
+    if (clearAfterChoice) console.clearScreen();
+    if (fileExists(ctx.settings, name)) {
+        if (load()) return TableOpening::Loaded;
+    } else {
+        console.gotoXY(1, kPromptLine);
+        console.write(ctx.messages()[newFileMessage]);
+        if (askYesNo(ctx.kit)) return TableOpening::New;
+    }
+    name = remembered;
+    return TableOpening::Ended;
+}
+
 void cutShortOfLastColumn(std::string& text) {
     if (text.size() > kListedTextLength) text.resize(kListedTextLength);
 }
@@ -77,17 +94,14 @@ bool askAboutNumbered(EditorContext& ctx, int message, int number) {
 }
 
 bool saveOnLeaving(EditorContext& ctx, const FileGrid& grid, FileKind kind, std::string& name,
-                   bool modified, const std::function<SaveResult(const std::string&)>& save) {
+                   bool modified, const std::function<SaveResult(const std::string&, Overwrite)>& save) {
     Console& console = ctx.console();
     clearLines(console, 1, kTableLastLine);
     showFileGrid(console, grid);
     bool changed = false;
     askFileName(ctx.kit, ctx.settings, name, changed, kind);
     if (!modified && !changed) return true;
-    if (showSaveResult(console, ctx.messages(), save(name))) return true;
-    // The next screen would clear the message at once.
-    waitForKey(console);
-    return false;
+    return saveAsking(ctx.kit, [&](Overwrite overwrite) { return save(name, overwrite); });
 }
 
 } // namespace vaprix

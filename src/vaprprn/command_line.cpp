@@ -1,24 +1,16 @@
 #include "vaprprn/command_line.h"
 #include "vaprprn/page_writer.h"
 #include "vaprprn/printer_types.h"
+#include "platform/whole_number.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <sstream>
 
 namespace vaprix::vaprprn {
 
 namespace {
-
-std::optional<int> wholeNumber(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [p, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || p != end || text.empty()) return std::nullopt;
-    return value;
-}
 
 bool endsWithPng(const std::string& path) {
     if (path.size() < 4) return false;
@@ -133,7 +125,9 @@ std::string helpText() {
            "\n"
            "  --printer N  the printer type the bytes were sent for: PR " + printerTypeRange() + "\n"
            "  --pdf        OUTPUT is a PDF file (the default unless OUTPUT ends in .png)\n"
-           "  --png        one PNG file per sheet: OUTPUT with -001, -002, ... before .png\n"
+           "  --png        one PNG file per sheet: OUTPUT with -001, -002, ... before .png;\n"
+           "               once they are all in place, the pictures of that name beyond\n"
+           "               the last sheet (left by a longer printout) are removed\n"
            "  --dpi D      resolution of the PNG pictures, 50 to 600 dots per inch (300)\n"
            "  --help       this text\n"
            "  INPUT        the printer bytes, for example LPT1.PRN; - reads standard input\n"

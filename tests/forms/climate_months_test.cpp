@@ -1,6 +1,8 @@
 #include "forms/climate_months.h"
 #include "model/saturation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vaprix {
@@ -106,6 +108,38 @@ TEST_F(ClimateMonths, ExposureFactorScalesBetweenTheReferenceLawAndTheTable) {
     EXPECT_NEAR(b.periods[4].t1, (0.5 + climate.A[7][1]) / 2 + te * (0.9 + climate.B[7][1]) / 2, 1e-12);
 }
 
+// The reader checks the table's law and the reference law; every factor
+// between them gives months between the two, also where the formula's
+// rounding does not: coefficients that cancel, laws that reach a bound.
+TEST_F(ClimateMonths, NoFactorTakesAMonthOutsideTheTwoLaws) {
+    struct Case {
+        const char* what;
+        double A, B, A0, B0, te;
+    } cases[] = {
+        {"both laws at the upper bound", 65.1, 1.5, 80.1, 0, 10},
+        {"large coefficients that cancel", 1e20, -1e19, 20, 0, 10},
+    };
+    for (const Case& c : cases) {
+        climate.A[7][1] = c.A;
+        climate.B[7][1] = c.B;
+        climate.A0 = c.A0;
+        climate.B0 = c.B0;
+        climate.te.fill(c.te);
+        const double table = c.A + c.B * c.te, reference = c.A0 + c.B0 * c.te;
+        int outside = 0, refused = 0;
+        for (int thousandths = 1; thousandths <= 1000; ++thousandths) {
+            q.F = thousandths / 1000.0;
+            generate();
+            for (int i = 1; i <= 12; ++i)
+                if (b.periods[i].t1 < std::min(table, reference) || b.periods[i].t1 > std::max(table, reference))
+                    ++outside;
+            if (!monthRefusal(b).empty()) ++refused;
+        }
+        EXPECT_EQ(outside, 0) << c.what;
+        EXPECT_EQ(refused, 0) << c.what;
+    }
+}
+
 TEST_F(ClimateMonths, InclinationClasses) {
     const std::pair<double, int> cases[] = {
         {0, 1}, {7.4, 1}, {7.5, 2}, {15, 2}, {22.5, 3}, {44, 4}, {52.5, 5}, {82.4, 6}, {82.5, 7}, {90, 7}};
@@ -199,6 +233,38 @@ TEST_F(ClimateMonths, ExchangingSidesMovesTheOutdoorValuesToSide2) {
     for (int i = 1; i <= 12; ++i) {
         EXPECT_EQ(b.periods[i].t2, swapped.periods[i].t2);
         EXPECT_EQ(b.periods[i].p1, swapped.periods[i].p1);
+    }
+}
+
+TEST_F(ClimateMonths, TheFirstMonthTheTableCannotTakeIsNamed) {
+    struct Case {
+        const char* what;
+        void (*spoil)(BoundaryConditions&);
+        std::string refusal;
+    } cases[] = {
+        {"a year that holds", [](BoundaryConditions&) {}, ""},
+        {"too cold", [](BoundaryConditions& y) { y.periods[3].t1 = -60; }, "March: temp 1 -60 is below -50.1"},
+        {"no number", [](BoundaryConditions& y) { y.periods[6].p2 = std::nan(""); }, "June: vap.p 2 is not a number"},
+        {"above saturation", [](BoundaryConditions& y) { y.periods[5].t2 = 20, y.periods[5].p2 = 3000; },
+         "May: vap.p 2 3000 is above 2337"},
+        {"the first of two", [](BoundaryConditions& y) { y.periods[9].t2 = 81, y.periods[4].p1 = -1; },
+         "April: vap.p 1 -1 is below 0"},
+        // a law beyond any number is not made 99 % by the cap
+        {"a vapour pressure beyond any number", [](BoundaryConditions& y) { y.periods[2].p2 = HUGE_VAL, capHumidity(y); },
+         "February: vap.p 2 is not a number"},
+        // too long for the 41 columns from column 40: the value is left out, the bound stays
+        {"a long month name and a long value", [](BoundaryConditions& y) {
+             y.periods[9].name = "September";
+             y.periods[9].t2 = -1234567.8;
+         }, "September: temp 2 is below -50.1"},
+    };
+    generate();
+    for (const Case& c : cases) {
+        BoundaryConditions year = b;
+        c.spoil(year);
+        const std::string refusal = monthRefusal(year);
+        EXPECT_EQ(c.refusal.empty() ? refusal : refusal.substr(0, c.refusal.size()), c.refusal) << c.what;
+        EXPECT_LE(refusal.size(), 41u) << c.what << ": " << refusal;
     }
 }
 
