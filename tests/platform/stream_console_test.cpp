@@ -140,6 +140,34 @@ TEST(StreamConsole, AnswerableWaitsShowTheScreenFirstThenReadTheKey) {
     std::fclose(screen);
 }
 
+// A batch run answered from the terminal: Ctrl+S at a report's end is a key
+// like another, and the next report is not held back until Ctrl+Q.
+TEST(StreamConsole, CtrlSAtAnAnswerableWaitIsAKeyNotAStop) {
+    Pty pty;
+    if (!pty.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    termios mode{};
+    ASSERT_EQ(::tcgetattr(pty.follower, &mode), 0);
+    mode.c_iflag |= IXON;   // as a terminal starts
+    ASSERT_EQ(::tcsetattr(pty.follower, TCSANOW, &mode), 0);
+    // a stopped terminal fails the write instead of holding the test
+    std::FILE* screen = ::fdopen(::open(::ptsname(pty.leader), O_WRONLY | O_NONBLOCK | O_NOCTTY), "w");
+    ASSERT_NE(screen, nullptr);
+    {
+        StreamConsole con(screen, pty.follower);
+        ASSERT_TRUE(con.answerable());
+        con.writeLine("first report");
+        pty.type("\x13x");
+        ::usleep(50000);   // until the terminal has seen them
+        ASSERT_EQ(con.readKey(), 0x13) << "Ctrl+S did not reach the program";
+        con.writeLine("second report");
+        EXPECT_EQ(con.readKey(), 'x');
+        EXPECT_NE(pty.screen().find("second report"), std::string::npos) << "the terminal stopped";
+    }
+    std::fclose(screen);
+    ASSERT_EQ(::tcgetattr(pty.follower, &mode), 0);
+    EXPECT_NE(mode.c_iflag & IXON, 0u) << "flow control is not back after the run";
+}
+
 TEST(StreamConsole, ALongRunWithManyKeyWaitsIsWrittenInAFewLargePieces) {
     // 20 000 lines with a key wait after every 23, as a long summary table
     // shown on the screen; nobody can answer, so nothing waits or writes.
@@ -215,7 +243,8 @@ TEST(StreamConsole, ASignalEndsTheRunWhenItsOutputTakesNothing) {
         ::fcntl(fds[1], F_SETFL, flags);
     };
     Pty pty;
-    ASSERT_TRUE(stopped(pty)) << "no terminal to stop";
+    if (!pty.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    ASSERT_TRUE(stopped(pty)) << "the terminal does not stop";
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
     full(pipeFds);
