@@ -238,19 +238,19 @@ void writeAssessment(ReportContext& out, const RunAssessment& a) {
     ReportChannel& channel = out.channel;
     MessageTable& messages = out.messages;
     channel.lineEnd();
-    std::string row = assessmentLabel(messages[kLargestWMessage]) + plainFixed(a.largestW(), 9, 4);
+    std::string row = assessmentLabel(messages[kMsgLargestW]) + plainFixed(a.largestW(), 9, 4);
     if (a.largestW() > 0) row += blanks(9) + kPlaceGap + stepPlace(messages, a.largestWAt());
     channel.writeLine(row);
-    row = assessmentLabel(messages[kLargestWiMessage]) + blanks(9) + plainFixed(a.largestWi(), 9, 4);
+    row = assessmentLabel(messages[kMsgLargestWi]) + blanks(9) + plainFixed(a.largestWi(), 9, 4);
     if (a.largestWi() > 0) row += std::string(kPlaceGap) + stepPlace(messages, a.largestWiAt());
     channel.writeLine(row);
 
-    channel.writeLine(waterHeldRow(messages[kStartHeldMessage], a.initial()));
+    channel.writeLine(waterHeldRow(messages[kMsgStartHeld], a.initial()));
     // room for a blank and a year of up to three digits
-    const std::string yearEnd(std::string_view(messages[kYearEndHeldMessage]).substr(0, kAssessmentLabelWidth - 4));
+    const std::string yearEnd(std::string_view(messages[kMsgYearEndHeld]).substr(0, kAssessmentLabelWidth - 4));
     channel.writeLine(waterHeldRow(yearEnd + " 1", a.endOfFirstYear()));
     if (a.years() > 1) channel.writeLine(waterHeldRow(yearEnd + " " + std::to_string(a.years()), a.endOfLastYear()));
-    channel.writeLine(trimMessage(messages, a.driesOutEachYear() ? kDriesOutMessage : kAccumulatesMessage));
+    channel.writeLine(trimMessage(messages, a.driesOutEachYear() ? kMsgDriesOut : kMsgAccumulates));
 }
 
 } // namespace
