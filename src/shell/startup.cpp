@@ -1,4 +1,5 @@
 #include "shell/startup.h"
+#include "graphics/presenter_choice.h"
 #include "platform/files.h"
 #include "shell/program.h"
 #include "ui/screen_helpers.h"
@@ -33,6 +34,7 @@ void startUp(Program& program) {
     for (auto& note : readSettings(program.settings, findProgramFile(kParameterFileName)))
         program.notes.push_back(std::move(note));
     applyCommandLine(program.settings, program.args);
+    if (std::string note = graphicsSettingNote(); !note.empty()) program.notes.push_back(std::move(note));
     // 10
     initFieldTables(program.fieldTables);
     // 11 to 14
