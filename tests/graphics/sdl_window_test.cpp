@@ -19,10 +19,6 @@
 
 using namespace vaprix;
 
-// libdbus keeps a buffer for the connection SDL opens and never frees it;
-// only this test binary opens a window.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-
 namespace {
 
 // An Xvfb server of our own, stopped by its process id.
