@@ -138,9 +138,10 @@ void soakIntoLayers(RunState& state) {
     state.currentInterface = 1;
     while (state.currentInterface <= state.interfaceCount) {
         const int i = state.currentInterface;
-        const double capL = capOf(state, i - 1);
-        const double capR = capOf(state, i);
         InterfaceState& face = state.interfaces[i];
+        // most interfaces take no water: their neighbours need no look
+        const double capL = face.netCond > 0 ? capOf(state, i - 1) : 0;
+        const double capR = face.netCond > 0 ? capOf(state, i) : 0;
         if (face.netCond > 0 && !(capL == 0 && capR == 0)) {
             bool left;
             if (capL != 0 && capR != 0)
@@ -165,9 +166,10 @@ void dryFromLayers(RunState& state) {
     state.currentInterface = 1;
     while (state.currentInterface <= state.interfaceCount) {
         const int i = state.currentInterface;
-        const double capL = capOf(state, i - 1);
-        const double capR = capOf(state, i);
         InterfaceState& face = state.interfaces[i];
+        // most interfaces give no water: their neighbours need no look
+        const double capL = face.netCond < 0 ? capOf(state, i - 1) : 0;
+        const double capR = face.netCond < 0 ? capOf(state, i) : 0;
         if (face.netCond < 0 && !(capL == 0 && capR == 0)) {
             bool left;
             if (capL != 0 && capR != 0) {
