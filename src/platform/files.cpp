@@ -240,9 +240,14 @@ void SafeFileWriter::create() {
         char tag[16];
         std::snprintf(tag, sizeof tag, "%08x", static_cast<unsigned>(rd()));
         temp_ = prefix + tag + ".tmp";
-        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd_ < 0 && errno != EEXIST) {
-            int err = errno;
+        int err = 0;
+        {
+            EndingSignalsDeferred deferred;
+            fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd_ >= 0) onSignal_.hold(temp_);
+            else err = errno;
+        }
+        if (fd_ < 0 && err != EEXIST) {
             temp_.clear();
             throw IoError(err == ENOSPC || err == EDQUOT ? 101 : openErrorCode(err, path_), path_);
         }
@@ -254,7 +259,9 @@ void SafeFileWriter::create() {
 
 SafeFileWriter::~SafeFileWriter() {
     if (fd_ >= 0) ::close(fd_);
+    EndingSignalsDeferred deferred;
     if (!committed_ && !temp_.empty()) ::unlink(temp_.c_str());
+    onSignal_.release();
 }
 
 void SafeFileWriter::write(std::string_view bytes) {
@@ -286,8 +293,10 @@ void SafeFileWriter::finish() {
 void SafeFileWriter::commit() {
     if (!finished_) finish();
     if (committed_) throw IoError(101, path_);
+    EndingSignalsDeferred deferred;
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
         throw IoError(101, path_, std::strerror(errno));
+    onSignal_.release();
     committed_ = true;
 }
 

@@ -2,6 +2,8 @@
 // Files as the program names them: a directory text put in front of a name.
 // A "\" reads as "/"; a name that does not exist as written is matched
 // without regard to case in its directory (as on the original system).
+#include "platform/temporary_files.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,6 +43,8 @@ std::vector<std::uint8_t> readFileStart(const std::string& path, std::size_t cou
 // commit(). Destroyed without commit(), it removes the temporary file and the
 // old file stays as it was. A save through a symbolic link replaces the
 // link's target (the temporary file goes beside the target); the link stays.
+// A signal that ends the program while the writer is at work removes the
+// temporary file too (see temporary_files.h).
 class SafeFileWriter {
 public:
     // Throws IoError (3 path not found, 5 access denied) when the file cannot be created.
@@ -62,6 +66,7 @@ public:
 private:
     void create();
     std::string path_, target_, temp_;
+    TemporaryFileEntry onSignal_;   // holds temp_ from its creation until it is put in place or removed
     int fd_ = -1;
     bool finished_ = false;
     bool committed_ = false;

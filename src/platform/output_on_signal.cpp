@@ -1,4 +1,5 @@
 #include "platform/output_on_signal.h"
+#include "platform/temporary_files.h"
 
 #include <atomic>
 #include <cerrno>
@@ -25,6 +26,7 @@ struct sigaction before[sizeof kSignals / sizeof kSignals[0]];
 int armedCount = 0;   // the handlers go back when the last one goes
 
 void writeCollected(int sig) {
+    removeTemporaryFilesOnSignal();
     const int fd = collectedOutput.fd.exchange(-1);
     if (fd >= 0 && !collectedOutput.writing) {
         const char* data = collectedOutput.data;

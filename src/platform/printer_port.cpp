@@ -1,6 +1,8 @@
 #include "platform/printer_port.h"
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,11 @@ namespace {
 
 constexpr int kPathNotFound = 3, kAccessDenied = 5, kWriteError = 101;
 constexpr int kFullPipeWaitMs = 100;   // between two looks at a command that takes no input
+constexpr int kLookAgainMs = 20;       // at most between two looks at what a command has read
+// A command that takes nothing of what waits for it this long is not ready;
+// at the end of the printout it is given longer before it is given up.
+constexpr int kNotTakingMs = 1000;
+constexpr int kEndPatienceMs = 5000;
 
 // A sink whose reader goes away must give a failed write, not end the program.
 void ignoreBrokenPipes() { std::signal(SIGPIPE, SIG_IGN); }
@@ -88,8 +95,11 @@ private:
 };
 
 // A command the bytes are piped to, run by the shell. The port keeps the
-// pipe's reading end as well as its writing end, so that when the command has
-// ended it can tell how much of the printout was left unread.
+// pipe's reading end as well as its writing end, so that it can tell how much
+// of the printout the command has not taken yet: one that takes nothing for
+// a second while bytes wait for it is a printer that is not ready (bytes the
+// pipe cannot take then wait in the port until it is), and at the end it is
+// waited for only while it goes on taking its input.
 class CommandPrinterPort : public PrinterPort {
 public:
     explicit CommandPrinterPort(std::string target) : target_(std::move(target)) {}
@@ -121,31 +131,26 @@ public:
         writeEnd_ = fds[1];
         int flags = ::fcntl(writeEnd_, F_GETFL);
         if (flags >= 0) ::fcntl(writeEnd_, F_SETFL, flags | O_NONBLOCK);
+        written_ = taken_ = 0;
+        lastMove_ = Clock::now();
         return true;
     }
 
     bool write(std::string_view bytes) override {
         if (!open()) return false;
         if (writeEnd_ < 0) return false;
-        while (!bytes.empty()) {
-            ssize_t n = ::write(writeEnd_, bytes.data(), bytes.size());
-            if (n > 0) {
-                bytes.remove_prefix(static_cast<std::size_t>(n));
-                continue;
-            }
-            if (n < 0 && errno == EINTR) continue;
-            if (n < 0 && errno == EAGAIN) {
-                // The pipe is full: the command is slow, or it has ended
-                // without taking the rest.
-                if (commandEnded()) {
-                    fault_ = endFault(" before it took the whole printout");
-                    return false;
-                }
-                pollfd out{writeEnd_, POLLOUT, 0};
-                ::poll(&out, 1, kFullPipeWaitMs);
-                continue;
-            }
-            return failed(n < 0 ? errno : EPIPE);
+        waiting_.append(bytes);
+        return sendWaiting(kNotTakingMs);
+    }
+
+    // Ready when nothing waits for the command, or it is seen taking it.
+    bool ready() override {
+        if (!open()) return false;
+        if (writeEnd_ < 0) return false;
+        if (!sendWaiting(kNotTakingMs)) return false;
+        for (int pauseMs = 1; unread() > 0 && !commandEnded(); pause(pauseMs)) {
+            if (sawTaking()) return true;
+            if (msSinceMove() >= kNotTakingMs) return notTaking();
         }
         return true;
     }
@@ -155,33 +160,122 @@ public:
 
     PrinterFault close() override {
         if (child_ <= 0) return {};
+        bool stalled = !sendWaiting(kEndPatienceMs) && fault_.stalled;
+        const std::size_t unsent = waiting_.size();
+        waiting_.clear();
         if (writeEnd_ >= 0) ::close(writeEnd_);   // the end of the command's input
         writeEnd_ = -1;
-        while (!ended_) {
-            if (::waitpid(child_, &status_, 0) == child_) ended_ = true;
-            else if (errno != EINTR) break;
+        // Waited for while it takes its input; once it has all of it, as long as it runs.
+        for (int pauseMs = 1; !stalled && !commandEnded();) {
+            if (unread() == 0) {
+                while (!ended_) {
+                    if (::waitpid(child_, &status_, 0) == child_) ended_ = true;
+                    else if (errno != EINTR) break;
+                }
+                break;
+            }
+            stalled = !sawTaking() && msSinceMove() >= kEndPatienceMs;
+            if (!stalled) pause(pauseMs);
         }
-        int unread = 0;
-        if (::ioctl(readEnd_, FIONREAD, &unread) != 0) unread = 0;
+        const std::size_t left = unread() + unsent;
         ::close(readEnd_);
         readEnd_ = -1;
         child_ = 0;
+        // A command that has stopped taking its input is left to itself: it
+        // may still take what it has, or be ended by its user.
+        if (stalled) {
+            notTaking();
+            fault_.reason += ": " + std::to_string(left) + " bytes of the printout unread";
+            return fault_;
+        }
         if (!ended_) return {};
         PrinterFault f = endFault("");
-        if (f.none() && unread > 0)
-            f = {kWriteError, "the command ended with " + std::to_string(unread) + " bytes of the printout unread"};
+        if (f.none() && left > 0)
+            f = {kWriteError, "the command ended with " + std::to_string(left) + " bytes of the printout unread"};
         return f;
     }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     bool failed(int err) {
         fault_ = faultOf(err);
+        return false;
+    }
+
+    bool notTaking() {
+        fault_ = {kWriteError, "the command takes no input", true};
         return false;
     }
 
     bool commandEnded() {
         if (!ended_ && ::waitpid(child_, &status_, WNOHANG) == child_) ended_ = true;
         return ended_;
+    }
+
+    // The bytes in the pipe that the command has not read yet.
+    std::size_t unread() const {
+        int n = 0;
+        if (readEnd_ < 0 || ::ioctl(readEnd_, FIONREAD, &n) != 0 || n < 0) return 0;
+        return static_cast<std::size_t>(n);
+    }
+
+    // True when the command has read more since the last look.
+    bool sawTaking() {
+        const std::uint64_t taken = written_ - unread();
+        if (taken <= taken_) return false;
+        taken_ = taken;
+        lastMove_ = Clock::now();
+        return true;
+    }
+
+    long long msSinceMove() const {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - lastMove_).count();
+    }
+
+    // A command that reads at once is seen at once; one that does not is
+    // looked at less often.
+    static void pause(int& ms) {
+        ::poll(nullptr, 0, ms);
+        ms = ms * 2 > kLookAgainMs ? kLookAgainMs : ms * 2;
+    }
+
+    // What waits goes into the pipe; while the pipe is full the command is
+    // given `patienceMs` to take some. False when it has ended, failed, or
+    // taken nothing for that long; in the last case the rest waits here.
+    bool sendWaiting(int patienceMs) {
+        std::size_t sent = 0;
+        bool ok = true;
+        while (sent < waiting_.size()) {
+            const ssize_t n = ::write(writeEnd_, waiting_.data() + sent, waiting_.size() - sent);
+            if (n > 0) {
+                sent += static_cast<std::size_t>(n);
+                written_ += static_cast<std::uint64_t>(n);
+                lastMove_ = Clock::now();
+                continue;
+            }
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) {
+                // The pipe is full: the command is slow, has stopped taking
+                // its input, or has ended without taking the rest.
+                if (commandEnded()) {
+                    fault_ = endFault(" before it took the whole printout");
+                    ok = false;
+                    break;
+                }
+                if (!sawTaking() && msSinceMove() >= patienceMs) {
+                    waiting_.erase(0, sent);
+                    return notTaking();
+                }
+                pollfd out{writeEnd_, POLLOUT, 0};
+                ::poll(&out, 1, kFullPipeWaitMs);
+                continue;
+            }
+            ok = failed(n < 0 ? errno : EPIPE);
+            break;
+        }
+        waiting_.clear();   // sent, or lost with a command that failed
+        return ok;
     }
 
     // How the ended command ended; none for status 0 (unless `after` says
@@ -199,6 +293,10 @@ private:
     int readEnd_ = -1, writeEnd_ = -1;
     int status_ = 0;
     bool ended_ = false;
+    std::string waiting_;          // bytes the pipe has not taken yet
+    std::uint64_t written_ = 0;    // bytes the pipe has taken since the command started
+    std::uint64_t taken_ = 0;      // of those, read by the command at the last look
+    Clock::time_point lastMove_;   // when the pipe or the command last took bytes
     PrinterFault fault_;
 };
 

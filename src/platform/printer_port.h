@@ -15,6 +15,9 @@ namespace vaprix {
 struct PrinterFault {
     int code = 0;
     std::string reason;
+    // The printer takes nothing for now but may again (a command that has
+    // stopped reading its input): not ready, rather than broken.
+    bool stalled = false;
     bool none() const { return code == 0; }
 };
 
@@ -23,17 +26,21 @@ public:
     virtual ~PrinterPort() = default;
     // Opens the sink if it is not open yet; false when it cannot be opened.
     virtual bool open() = 0;
-    // Bytes unchanged, flushed; false when the write failed.
+    // Bytes unchanged, flushed; false when the write failed. With a stalled
+    // fault the bytes not taken yet wait in the port, and go out first once
+    // the printer takes output again (a later write or ready probe).
     virtual bool write(std::string_view bytes) = 0;
-    // The ready probe: open and a zero-length write with errors reported, never thrown.
+    // The ready probe: open and a zero-length write with errors reported,
+    // never thrown; a command must also be taking what waits for it.
     virtual bool ready() { return open() && write({}); }
     // The sink as the user named it (the path, or "|command").
     virtual std::string name() const { return "LPT1"; }
     // Why the last open or write failed.
     virtual PrinterFault fault() const { return {101, "printer write failed"}; }
     // Ends the printout: a command is given the end of its input and waited
-    // for. Its fault when the command failed (a status other than 0, a
-    // signal, or input left unread), none otherwise or for a file.
+    // for, as long as it goes on taking it. Its fault when the command failed
+    // (a status other than 0, a signal, input left unread, or none taken for
+    // some seconds), none otherwise or for a file.
     virtual PrinterFault close() { return {}; }
 };
 

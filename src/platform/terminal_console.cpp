@@ -16,6 +16,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int kEscapeDelayMs = 50;
 constexpr int kSizePollMs = 200;
+constexpr const char* kStartText = "Enlarge the window to start, or press Esc to quit.";
+constexpr const char* kGoOnText = "Enlarge the window to go on; until then keys are not taken.";
 
 enum Pair : short { GreyOnBlack = 1, BlackOnGrey = 2, BlackOnBlack = 3, GreyOnGrey = 4 };
 
@@ -48,6 +51,16 @@ void chooseCharacterLocale() {
     std::setlocale(LC_CTYPE, "");
     const char* codeset = nl_langinfo(CODESET);
     if (!codeset || std::strcmp(codeset, "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
+// Ctrl+S would stop the terminal's output, and the program with it at its
+// next write, until Ctrl+Q: here both are keys like the other control keys.
+// The terminal library keeps this as the program's mode from now on.
+void withoutFlowControl() {
+    termios mode{};
+    if (::tcgetattr(STDIN_FILENO, &mode) != 0) return;
+    mode.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
+    if (::tcsetattr(STDIN_FILENO, TCSANOW, &mode) == 0) def_prog_mode();
 }
 
 std::string capability(const char* name) {
@@ -88,6 +101,7 @@ TerminalConsole::TerminalConsole() : restorer_(STDIN_FILENO) {
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
+    withoutFlowControl();
     keypad(stdscr, FALSE);   // key sequences are decoded here, into PC codes
     curs_set(1);
     if (has_colors()) {
@@ -127,6 +141,7 @@ TerminalConsole::TerminalConsole() : restorer_(STDIN_FILENO) {
     }
     erase();
     render();
+    started_ = true;
 }
 
 TerminalConsole::~TerminalConsole() {
@@ -136,26 +151,38 @@ TerminalConsole::~TerminalConsole() {
     std::fflush(stdout);
 }
 
+namespace {
+
+// A lone Esc, not the start of a key sequence.
+bool escapeKey(std::string_view bytes) {
+    for (size_t i = 0; i < bytes.size(); ++i)
+        if (bytes[i] == 0x1b && (i + 1 == bytes.size() || bytes[i + 1] == 0x1b)) return true;
+    return false;
+}
+
+} // namespace
+
+// At start the user may quit instead (Esc). In the middle of a session
+// nothing is given up for a small window: an editor's unsaved changes stay,
+// and what is typed meanwhile, unseen, is not taken.
 void TerminalConsole::waitUntilLargeEnough() {
+    pending_.clear();
     for (;;) {
         resizeterm(rows_, columns_);
         erase();
         attrset(A_NORMAL);
         std::string needs = terminalSizeMessage(columns_, rows_);
         mvaddnstr(0, 0, needs.c_str(), columns_);
-        mvaddnstr(2, 0, "Enlarge the window to start, or press Esc to quit.", columns_);
+        mvaddnstr(2, 0, started_ ? kGoOnText : kStartText, columns_);
         refresh();
         pollfd in{STDIN_FILENO, POLLIN, 0};
-        int ready = ::poll(&in, 1, kSizePollMs);
-        if (ready > 0) {
+        if (::poll(&in, 1, kSizePollMs) > 0) {
             char buf[64];
-            ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
-            if (n <= 0) throw TerminalTooSmall(needs);
-            // A lone Esc (not the start of a key sequence) quits.
-            std::string_view bytes(buf, static_cast<size_t>(n));
-            for (size_t i = 0; i < bytes.size(); ++i) {
-                if (bytes[i] == 0x1b && (i + 1 == bytes.size() || bytes[i + 1] == 0x1b)) throw TerminalTooSmall(needs);
-            }
+            const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+            const bool closed = n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN);
+            if (closed && started_) throw IoError(100, "keyboard", "the terminal has closed");
+            if (!started_ && (closed || (n > 0 && escapeKey(std::string_view(buf, static_cast<size_t>(n))))))
+                throw TerminalTooSmall(needs);
         }
         int r = rows_, c = columns_;
         if (terminalSize(r, c)) { rows_ = r; columns_ = c; }
@@ -246,7 +273,10 @@ int TerminalConsole::readKey() {
     flush();
     while (keys_.empty()) {
         if (pending_.empty()) {
-            if (!readInput(kSizePollMs)) checkSize();
+            readInput(kSizePollMs);
+            // before what came is taken: a key typed at a screen too small
+            // to show it is not
+            checkSize();
             decodePending(false);
         } else if (!readInput(kEscapeDelayMs)) {
             decodePending(true);    // the sequence has ended: a lone Esc is the Esc key

@@ -2,7 +2,10 @@
 // The console on a real terminal (ncurses, wide characters): the 80 x 25
 // screen drawn at the top left from a ScreenBuffer, keys decoded from the
 // terminal's byte sequences into PC codes. A terminal smaller than 80 x 25 is
-// asked to grow; if it does not, the user is told and the console waits.
+// asked to grow; if it does not, the user is told and the console waits (at
+// start Esc quits; later only a larger terminal goes on, and the screen is
+// drawn again whole). Ctrl+S and Ctrl+Q are keys, not the terminal's flow
+// control.
 #include "platform/console.h"
 #include "platform/screen_buffer.h"
 #include "platform/terminal_restorer.h"
@@ -15,7 +18,7 @@ struct screen;   // ncurses
 
 namespace vaprix {
 
-// The user quit while the terminal was too small (Esc).
+// The user quit at start while the terminal was too small (Esc).
 struct TerminalTooSmall : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -64,6 +67,7 @@ private:
     bool dirty_ = true;
     bool nameInput_ = false;
     int rows_ = 0, columns_ = 0;
+    bool started_ = false;   // past start-up, where a too-small terminal may be given up
 };
 
 } // namespace vaprix

@@ -1,8 +1,10 @@
 #pragma once
 // Puts the terminal back as it was on every way out: when the console is
 // destroyed (a normal end, or an error that main reports), and when a signal
-// ends the program (the handler restores the terminal, then lets the signal
-// take its usual course, so the exit status still tells which signal it was).
+// ends the program (the handler removes the temporary files of writers at
+// work, restores the terminal without ever waiting on it, then lets the
+// signal take its usual course, so the exit status still tells which signal
+// it was).
 #include <string_view>
 #include <termios.h>
 

@@ -2,35 +2,74 @@
 
 #include "model/number_text.h"
 #include "platform/io_error.h"
+#include "platform/printer_table.h"
 
-#include <array>
 #include <string>
 
 namespace vaprix {
 
 namespace {
 
-// Printer type 8 is set up with these six sequences, sent byte for byte.
-constexpr std::array<std::string_view, 6> kPrinterType8Init{
-    "\x1b" "(" "'" "$2",
-    "\x1b" ")" "'" " 1",
-    "\x1b" "[" ";64 G",
-    "\x1b" "[" "10u",
-    "\x1b" "[" "7`",
-    "\x1b" "[" "0t",
-};
+// Esc waiting on the console; any other key is consumed all the same. An
+// extended key is taken whole, so its scan code cannot reach the next
+// question as a typed character.
+bool escapeWaiting(Console& console) {
+    if (!console.keyPressed()) return false;
+    int key = console.readKey();
+    if (key == 0 && console.keyPressed()) console.readKey();
+    return key == kKeyEsc;
+}
 
 } // namespace
 
+bool AttendedPrinter::write(std::string_view bytes) {
+    if (port_.write(bytes)) return true;
+    if (!port_.fault().stalled) return false;
+    waitUntilReady();   // what the printer did not take goes out with the probe that finds it ready
+    return true;
+}
+
+void AttendedPrinter::waitUntilReady() {
+    // The only way on is a printer that accepts output, or the user giving up.
+    int waited = 0;
+    while (!port_.ready()) {
+        if (!console_.answerable()) {
+            // Nobody sees the message of a run whose output goes to a file
+            // or a pipe: it ends saying why.
+            if (!port_.fault().stalled || waited >= kStalledPrinterPatience)
+                throwPrinterFault(port_, "printer not ready: ");
+        } else {
+            console_.gotoXY(1, kPrinterMessageLine);
+            console_.writeLine(kPrinterNotActive);
+            console_.flush();
+        }
+        console_.delay(kPrinterProbeDelay);
+        waited += kPrinterProbeDelay;
+        if (escapeWaiting(console_)) throw PrintoutAbandoned();
+    }
+}
+
 ReportChannel::ReportChannel(Console& console, PrinterPort& printer, const Settings& settings)
-    : console_(console), printer_(printer), settings_(settings) {}
+    : console_(console), printer_(console, printer), settings_(settings) {}
+
+// Esc at the printer message: what follows the given-up printout goes to the screen.
+template <typename Step> void ReportChannel::onPrinter(Step step) {
+    try {
+        step();
+    } catch (const PrintoutAbandoned&) {
+        selectReportOutput(kScreenDevice);
+        throw;
+    }
+}
 
 void ReportChannel::selectReportOutput(int device) {
     device_ = device == kPrinterDevice ? kPrinterDevice : kScreenDevice;
 }
 
 void ReportChannel::printerWrite(std::string_view bytes) {
-    if (!printer_.open() || !printer_.write(bytes)) throwPrinterFault(printer_);
+    onPrinter([&] {
+        if (!printer_.open() || !printer_.write(bytes)) throwPrinterFault(printer_);
+    });
 }
 
 void throwPrinterFault(const PrinterPort& printer, const std::string& what) {
@@ -40,22 +79,11 @@ void throwPrinterFault(const PrinterPort& printer, const std::string& what) {
 
 void ReportChannel::openPrinter() {
     selectReportOutput(kPrinterDevice);
-    // The only way on is a printer that accepts output, or the user giving up.
-    while (!printer_.ready()) {
-        // Nobody sees the message of a run whose output goes to a file or a
-        // pipe: the first failed probe ends it, saying why.
-        if (!console_.answerable()) throwPrinterFault(printer_, "printer not ready: ");
-        console_.gotoXY(1, kPrinterMessageLine);
-        console_.writeLine(kPrinterNotActive);
-        console_.flush();
-        console_.delay(kPrinterProbeDelay);
-        if (escapePressed()) {
-            selectReportOutput(kScreenDevice);
-            throw PrintoutAbandoned();
-        }
-    }
-    if (settings_.PR == 8)
-        for (std::string_view sequence : kPrinterType8Init) printerWrite(sequence);
+    onPrinter([&] { printer_.waitUntilReady(); });
+    // the type's initialisation, each sequence written and checked on its own
+    if (const PrinterType* type = printerType(settings_.PR))
+        for (std::string_view sequence : type->initialisation.parts)
+            if (!sequence.empty()) printerWrite(sequence);
 }
 
 void ReportChannel::write(std::string_view text) {
@@ -88,14 +116,7 @@ void ReportChannel::writeNumber(double x, int width, int decimals) {
     write(formatNumber(x, width, decimals));
 }
 
-bool ReportChannel::escapePressed() {
-    if (!console_.keyPressed()) return false;
-    int key = console_.readKey();
-    // An extended key is taken whole, so its scan code cannot reach the
-    // next question as a typed character.
-    if (key == 0 && console_.keyPressed()) console_.readKey();
-    return key == kKeyEsc;
-}
+bool ReportChannel::escapePressed() { return escapeWaiting(console_); }
 
 void ReportChannel::ejectDiagramPage(int n) {
     if (!settings_.reports.printer.at(static_cast<std::size_t>(n)) || settings_.FF != 1) return;

@@ -20,6 +20,9 @@ inline constexpr int kPrinterDevice = 1;
 inline constexpr std::string_view kPrinterNotActive = "Printer not active! Please Correct";
 inline constexpr int kPrinterMessageLine = 21;
 inline constexpr int kPrinterProbeDelay = 1000;   // ms between ready probes
+// In a run nobody can answer, a printer that only takes nothing for now (a
+// command that has stopped reading) is probed this long before the run ends.
+inline constexpr int kStalledPrinterPatience = 5000;   // ms
 inline constexpr int kRuleLength = 79;
 inline constexpr char kFormFeed = '\x0c';
 
@@ -32,6 +35,30 @@ struct PrintoutAbandoned : std::runtime_error {
 // sink's name, and what went wrong in words (after `what`).
 [[noreturn]] void throwPrinterFault(const PrinterPort& printer, const std::string& what = {});
 
+// The printer port as every printout uses it (the reports, the diagram
+// pages, the form feeds). Until the printer accepts output, line 21 asks once
+// a second and Esc gives the printout up (PrintoutAbandoned); on a console
+// nobody can answer, the first failed probe is the fatal error, or for a
+// printer that only takes nothing for now, the probe after some seconds. A
+// write that the printer stops taking half-way is waited for in the same way.
+class AttendedPrinter : public PrinterPort {
+public:
+    AttendedPrinter(Console& console, PrinterPort& port) : console_(console), port_(port) {}
+
+    bool open() override { return port_.open(); }
+    bool write(std::string_view bytes) override;
+    bool ready() override { return port_.ready(); }
+    std::string name() const override { return port_.name(); }
+    PrinterFault fault() const override { return port_.fault(); }
+    PrinterFault close() override { return port_.close(); }
+
+    void waitUntilReady();
+
+private:
+    Console& console_;
+    PrinterPort& port_;
+};
+
 class ReportChannel {
 public:
     // Bound to the screen; the settings give PR, FF and the report selection.
@@ -41,11 +68,11 @@ public:
     void selectReportOutput(int device);
     bool onPrinter() const { return device_ == kPrinterDevice; }
 
-    // The channel on the printer once it accepts output, initialised for
-    // printer type 8. Until it does, line 21 asks once a second; Esc there
-    // throws PrintoutAbandoned (the channel back on the screen). On a console
-    // nobody can answer, the first failed probe is the fatal error (IoError
-    // naming the printer and the reason).
+    // The channel on the printer once it accepts output, with the printer
+    // type's initialisation sent. Until it does, it waits as AttendedPrinter
+    // says; Esc there throws PrintoutAbandoned (the channel back on the
+    // screen), and a printer that is not ready in a run nobody can answer is
+    // the fatal error (IoError naming the printer and the reason).
     void openPrinter();
 
     // Bytes unchanged; a line end is CR LF on the printer.
@@ -63,6 +90,10 @@ public:
     // True when the key waiting is Esc; any other key is consumed all the same.
     bool escapePressed();
 
+    // The printer for printouts that do not go through the channel (diagram
+    // pages, form feeds), waited for as the channel's own.
+    PrinterPort& printer() { return printer_; }
+
     // After every diagram of report n: with its printer flag and FF = 1,
     // every second printed diagram ends its page.
     void ejectDiagramPage(int n);
@@ -72,9 +103,10 @@ public:
 
 private:
     void printerWrite(std::string_view bytes);
+    template <typename Step> void onPrinter(Step step);
 
     Console& console_;
-    PrinterPort& printer_;
+    AttendedPrinter printer_;
     const Settings& settings_;
     int device_ = kScreenDevice;
     std::uint8_t printedDiagramCount_ = 0;   // never reset while the program runs

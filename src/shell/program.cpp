@@ -30,7 +30,7 @@ Program::Program(Console& c, std::vector<std::string> a, std::unique_ptr<Printer
                  std::unique_ptr<ScreenPresenter> presenter)
     : diagramConsole(c), console(diagramConsole), printerPort(printer ? std::move(printer) : makePrinterPort()),
       args(std::move(a)), softKeys(diagramConsole), reportChannel(diagramConsole, *printerPort, settings),
-      graphics(settings, diagramConsole, *printerPort, findProgramFile(kFontFileName),
+      graphics(settings, diagramConsole, reportChannel.printer(), findProgramFile(kFontFileName),
                presenterFor(diagramConsole, std::move(presenter))) {}
 
 int runProgram(Program& program) {

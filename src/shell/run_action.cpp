@@ -22,7 +22,7 @@ constexpr std::string_view kReturnPrompt = "Press any key to return to the menu.
 RunResult performRun(Program& program, RunRecorder* recorder = nullptr) {
     GraphicDiagrams diagrams(program.graphics.layer(), program.reportChannel, program.messages, program.settings);
     return performRun(RunInputs{program.reportChannel, program.messages, program.settings,
-                                program.project, *program.printerPort, diagrams, recorder});
+                                program.project, program.reportChannel.printer(), diagrams, recorder});
 }
 
 // A reason longer than a line is broken at its last blank within the line.

@@ -48,8 +48,9 @@ std::string usageText() {
            "  N    run-time error N: 2 file not found, 3 path not found, 5 access denied,\n"
            "       100 read error, 101 write error, 106 invalid numeric format; also a\n"
            "       printer that cannot be opened in a run nobody can answer (3, 5, 101),\n"
-           "       a printer command that fails or leaves its input unread (101) and a\n"
-           "       screen diagram that cannot be written in such a run (3, 5, 101)\n";
+           "       a printer command that fails, leaves its input unread or takes none\n"
+           "       of it for seconds (101), and a screen diagram that cannot be written\n"
+           "       in such a run (3, 5, 101)\n";
 }
 
 std::string versionText() { return std::string("VAPRIX ") + kVersion + "\n"; }

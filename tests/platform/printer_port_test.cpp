@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace vaprix;
@@ -92,6 +93,43 @@ TEST(PrinterSink, APrintoutLargerThanThePipeFailsOnceTheCommandHasEnded) {
     EXPECT_TRUE(slow->write(page));
     EXPECT_TRUE(slow->close().none());
     EXPECT_EQ(fs::file_size("slow.prn"), page.size());
+}
+
+} // namespace
+
+namespace {
+
+TEST(PrinterSink, ACommandThatTakesNoInputIsNotReadyAndIsNotWaitedForAtTheEnd) {
+    test::TempDir tmp;
+    const auto start = std::chrono::steady_clock::now();
+    auto port = makePrinterPort("|exec sleep 20 >/dev/null 2>&1");
+    ASSERT_TRUE(port->ready());   // nothing waits for it yet
+    EXPECT_TRUE(port->write("heading"));
+    EXPECT_FALSE(port->ready());
+    EXPECT_TRUE(port->fault().stalled);
+    EXPECT_EQ(port->fault().reason, "the command takes no input");
+    const std::string page(256 * 1024, 'x');
+    EXPECT_FALSE(port->write(page));
+    EXPECT_TRUE(port->fault().stalled);
+    const PrinterFault end = port->close();
+    EXPECT_EQ(end.code, 101);
+    EXPECT_EQ(end.reason, "the command takes no input: " + std::to_string(7 + page.size()) +
+                              " bytes of the printout unread");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(15));   // not until it ends
+
+    // one that starts late loses nothing of what waited for it (probed
+    // once a second, as the report channel does)
+    auto late = makePrinterPort("|sleep 1.5; cat > late.prn");
+    bool taken = late->write(page);
+    for (int probe = 0; probe < 10 && !taken; ++probe) {
+        EXPECT_TRUE(late->fault().stalled);
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        taken = late->ready();
+    }
+    EXPECT_TRUE(taken);
+    EXPECT_TRUE(late->write("end"));
+    EXPECT_TRUE(late->close().none());
+    EXPECT_EQ(test::fileBytes("late.prn"), page + "end");
 }
 
 } // namespace

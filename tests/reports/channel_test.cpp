@@ -14,12 +14,17 @@ using namespace vaprix;
 namespace {
 
 // A printer port that records what reaches it; ready() answers from a script
-// and writes fail once failWrites is set.
+// and writes fail once failWrites is set. With stallWrites, a write keeps its
+// bytes waiting (a command that has stopped reading) until a probe succeeds.
 class FakePrinter : public PrinterPort {
 public:
     bool open() override { return true; }
     bool write(std::string_view bytes) override {
         if (failWrites) return false;
+        if (stallWrites) {
+            waiting_.append(bytes);
+            return false;
+        }
         bytes_.append(bytes);
         return true;
     }
@@ -29,16 +34,21 @@ public:
             --notReady;
             return false;
         }
+        bytes_ += waiting_;
+        waiting_.clear();
+        stallWrites = false;
         return true;
     }
+    PrinterFault fault() const override { return {101, "printer write failed", stallWrites}; }
     const std::string& bytes() const { return bytes_; }
 
     int notReady = 0;
     int probes = 0;
     bool failWrites = false;
+    bool stallWrites = false;
 
 private:
-    std::string bytes_;
+    std::string bytes_, waiting_;
 };
 
 // Remembers every single delay.
@@ -283,4 +293,48 @@ TEST(ReportChannel, APrintedReportReachesThePrinterFileAsWritten) {
     const std::string init = "\x1b(\x27$2" "\x1b)\x27 1" "\x1b[;64 G" "\x1b[10u" "\x1b[7`" "\x1b[0t";
     EXPECT_EQ(bytes, init + std::string(79, '_') + "\r\n" + "   1234.5\r\n" + "\x0c");
     EXPECT_EQ(console.line(21), std::string(80, ' '));
+}
+
+TEST(ReportChannel, APrinterThatStopsTakingThePrintoutIsWaitedForAsBeforeAReport) {
+    // the menus: the message until it takes output again, and nothing lost
+    Fixture f;
+    f.channel.openPrinter();
+    f.printer.stallWrites = true;
+    f.printer.notReady = 2;
+    f.channel.writeLine("half");
+    f.channel.writeLine("way");
+    EXPECT_EQ(f.printer.bytes(), "half\r\nway\r\n");
+    EXPECT_EQ(f.console.delays, (std::vector<int>{1000, 1000}));
+    EXPECT_EQ(f.console.text(1, 21, 34), "Printer not active! Please Correct");
+
+    // Esc gives it up, and what follows goes to the screen; so for a diagram
+    // page, which goes to the printer itself, the channel on the screen
+    for (bool diagramPage : {false, true}) {
+        Fixture esc;
+        if (!diagramPage) esc.channel.openPrinter();
+        esc.printer.stallWrites = true;
+        esc.printer.notReady = 1000;
+        esc.console.key(kKeyEsc);
+        EXPECT_THROW(diagramPage ? (void)esc.channel.printer().write("page") : esc.channel.write("line"),
+                     PrintoutAbandoned);
+        EXPECT_FALSE(esc.channel.onPrinter());
+    }
+
+    // a run nobody can answer gives it some seconds, then the fatal error
+    struct Case { int notReady; int probes; bool fails; };
+    for (const Case c : {Case{3, 4, false}, Case{1000, 6, true}}) {
+        Fixture batch;
+        batch.console.setAnswerable(false);
+        batch.channel.openPrinter();
+        batch.printer.stallWrites = true;
+        batch.printer.notReady = c.notReady;
+        if (c.fails) {
+            EXPECT_THROW(batch.channel.write("line"), IoError);
+        } else {
+            batch.channel.write("line");
+            EXPECT_EQ(batch.printer.bytes(), "line");
+        }
+        EXPECT_EQ(batch.printer.probes, 1 + c.probes);   // the first by openPrinter
+        EXPECT_EQ(batch.console.line(21), std::string(80, ' '));
+    }
 }

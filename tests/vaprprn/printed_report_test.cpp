@@ -1,6 +1,7 @@
 // A printed report as the report channel sends it, read back: the form feeds
 // that FF 1 puts after the boundary-conditions report give one sheet each,
 // and every line stands where the printer puts it.
+#include "platform/printer_table.h"
 #include "printout_fixture.h"
 #include "reports/report_fixture.h"
 #include "reports/input_reports.h"
@@ -35,7 +36,7 @@ std::vector<std::vector<std::string>> formsOf(const std::string& sent) {
 }
 
 TEST(PrintedReport, TwoFormFeedsGiveThreeSheetsWithEveryLineInItsPlace) {
-    for (int pr = 1; pr <= 8; ++pr) {
+    for (int pr = 1; pr <= printerTypeCount(); ++pr) {
         ReportFixture f;
         f.settings.PR = pr;
         f.settings.FF = 1;

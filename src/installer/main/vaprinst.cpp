@@ -4,6 +4,7 @@
 // parameter file stays as it was, for nothing is written before the end.
 #include "installer/installer.h"
 #include "platform/answerable.h"
+#include "platform/standard_streams.h"
 #include "platform/terminal_console.h"
 
 #include <csignal>
@@ -11,6 +12,8 @@
 #include <exception>
 
 int main() {
+    // before anything is opened, so no file takes a standard stream's number
+    vaprix::openClosedStandardStreams();
     // A file-size limit fails the save that meets it (the old parameter
     // file stays and the user is told) instead of ending the program unseen.
     std::signal(SIGXFSZ, SIG_IGN);

@@ -7,6 +7,7 @@
 #include "graphics/graphics_error.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
+#include "platform/standard_streams.h"
 #include "platform/terminal_console.h"
 #include "shell/console_choice.h"
 #include "shell/program.h"
@@ -35,6 +36,8 @@ int show(const std::string& text) {
 
 int main(int argc, char** argv) {
     using namespace vaprix;
+    // before anything is opened, so no file takes a standard stream's number
+    openClosedStandardStreams();
     // A file-size limit (a full disk by another name) must fail the write
     // that meets it, so that it is reported like any failed write, instead
     // of ending the program unseen.

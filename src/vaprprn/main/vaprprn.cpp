@@ -2,6 +2,7 @@
 // The bytes are read whole (from a file or, in a printer pipe, from standard
 // input until VAPRIX closes it), read into sheets, and drawn.
 #include "platform/io_error.h"
+#include "platform/standard_streams.h"
 #include "vaprprn/command_line.h"
 #include "vaprprn/page_writer.h"
 #include "vaprprn/render_stream.h"
@@ -43,6 +44,8 @@ int render(const Options& o) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // before anything is opened, so no file takes a standard stream's number
+    vaprix::openClosedStandardStreams();
     const CommandLine c = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     switch (c.action) {
     case CommandLine::Action::Help: std::fputs(helpText().c_str(), stdout); return 0;
