@@ -4,7 +4,9 @@
 # wall of bench/twelve-layers over 1 year of 12 periods of 1 step (what a
 # batch run does besides its steps) and over 2 years of 12 periods of 300
 # steps (7200 steps), both with the summary table written to a file. Each is
-# the median of many runs, each program started directly, without a shell.
+# the median of many runs, each program started directly, without a shell,
+# with the median processor time beside it (a busy machine lengthens the
+# wall-clock times by the waits for a free processor, not that).
 # Given several programs (an older build beside a newer one), each figure is
 # taken of all of them in turn, so that they share the machine's load, and
 # the runs' outputs are compared byte for byte.
@@ -38,7 +40,7 @@ done
 measure() {
     local title=$1
     shift
-    echo "$title"
+    echo "$title ($runs runs)"
     for n in "${!programs[@]}"; do
         printf '  %-32s %s\n' "${names[$n]}" "$("$timer" "$runs" out.txt "${programs[$n]}" "$@")"
     done
