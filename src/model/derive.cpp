@@ -55,6 +55,8 @@ void newConstruction(Construction& c, const MessageTable& messages) {
     c.interfaceCount = 2;
     c.layerNames.fill(std::string());
     c.layers.fill(Layer{});
+    c.indoorSide = 0;
+    c.kind = ElementKind::Wall;
     c.left = defaultSurface(messages[114], 23, 0.0014);
     c.right = defaultSurface(messages[115], 8, 0.0084);
     c.initialCondensate.fill(0);

@@ -67,6 +67,18 @@ int LineFields::wholeNumber(const char* field) {
     return static_cast<int>(v);
 }
 
+std::string LineFields::word(const char* field) { return token(field); }
+
+bool LineFields::more() const {
+    std::size_t p = pos_;
+    while (p < line_.size() && isBlank(line_[p])) ++p;
+    return p < line_.size();
+}
+
+void LineFields::refuse(const char* field, const std::string& text) const {
+    fail(field, "\"" + shown(text) + "\"");
+}
+
 void LineFields::fail(const char* field, const std::string& text) const {
     throw IoError(kInvalidNumber, path_,
                   "line " + std::to_string(lineNumber_) + ", " + field + " " + text);

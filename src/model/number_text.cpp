@@ -152,6 +152,13 @@ std::string formatFixed(double x, int width, int decimals) {
     return fixedForm(x, w, std::clamp(decimals, 0, 255));
 }
 
+std::string shortestText(double x) {
+    char text[64];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, x);
+    if (error != std::errc()) return "nan";
+    return std::string(text, end);
+}
+
 bool parseDecimal(std::string_view text, double& value) {
     // optional sign, digits, optional point and decimals (one digit at least
     // in all), optional exponent "E" or "e" with optional sign and digits

@@ -17,6 +17,10 @@ std::string formatNumber(double x, int width, int decimals);
 // written whole. Infinities and NaN give "Inf", "-Inf", "NaN".
 std::string formatFixed(double x, int width, int decimals);
 
+// The shortest text that reads back to exactly x ("450", "0.1", "1e-12"),
+// with a dot; "nan", "inf" or "-inf" for a value that is not finite.
+std::string shortestText(double x);
+
 // A decimal number as files and input lines hold it ("1.5", "-3", ".5",
 // "1E-3"); false for anything else, including a value too large for a real.
 bool parseDecimal(std::string_view text, double& value);

@@ -2,6 +2,9 @@
 // The project as it lives in memory for the whole program run: construction,
 // boundary conditions and report heading. Tables are indexed from 1 as in the
 // rules (element 0 is unused).
+#include "model/element_kinds.h"
+#include "platform/file_stamp.h"
+
 #include <array>
 #include <string>
 
@@ -21,6 +24,14 @@ inline constexpr std::size_t kCommentLength = 60;
 inline constexpr std::size_t kFileNameLength = 66;
 inline constexpr std::size_t kHeadingLength = 80;
 
+// The file data in memory was read from (directory and name as the program
+// formed them) and how it stood then; for a new file, that it was not there.
+// A save over that file first checks that nobody has saved it since.
+struct FileSource {
+    std::string path;       // empty: no file
+    FileStamp stamp;
+};
+
 struct Layer {
     double Z = NOT_GIVEN;   // vapour diffusion resistance = 5.4e9 * MD [m2 s Pa/kg]
     double DI = NOT_GIVEN;  // thickness d [m]
@@ -32,6 +43,12 @@ struct Layer {
     double WC = NOT_GIVEN;  // critical moisture content [kg/m3]
     double WM = NOT_GIVEN;  // maximum moisture content [kg/m3]
     double WA = NOT_GIVEN;  // initial moisture content [kg/m3]
+    // For the assessments only (the optional LX and VL keys); the run never
+    // looks at them.
+    double CA = NOT_GIVEN;  // absorbing by capillarity 0/1; not given: as CP says
+    WoodKind wood = WoodKind::None;
+    double RHO = NOT_GIVEN; // dry density [kg/m3]
+    bool ventilated = false; // a ventilated air layer: it and all beyond it are left out
 };
 
 struct Surface {
@@ -57,6 +74,10 @@ struct Construction {
     double sumZ = 0;        // [m2 s Pa/kg]
     double ZT = 0;          // left Z + sumZ + right Z
     double sumD = 0;        // [m]
+    // For the assessments only (the optional IN and EK keys).
+    int indoorSide = 0;     // 1 or 2; 0: not given, the warmer side of the coldest period
+    ElementKind kind = ElementKind::Wall;
+    FileSource source;
 };
 
 struct Period {
@@ -77,11 +98,13 @@ struct BoundaryConditions {
     int P = 1;              // number of periods
     int NS = 1;             // steps per period; a step lasts D * 86400 / NS s
     std::array<Period, kMaxPeriods + 1> periods{};
+    FileSource source;
 };
 
 struct ReportHeading {
     // lines 1 and 2 built at start, 3..8 from the report-heading file
     std::array<std::string, 9> lines{};   // [0] unused, at most 80 each
+    FileSource source;                    // of lines 3..8
 };
 
 } // namespace vaprix

@@ -1,8 +1,9 @@
 #include "run/csv_results.h"
 
+#include "model/number_text.h"
 #include "platform/cp437.h"
+#include "run/assessment_csv.h"
 
-#include <charconv>
 
 namespace vaprix {
 
@@ -27,12 +28,7 @@ std::string csvField(std::string_view text) {
     return quoted;
 }
 
-std::string csvNumber(double x) {
-    char text[64];
-    auto [end, error] = std::to_chars(text, text + sizeof text, x);
-    if (error != std::errc()) return "nan";
-    return std::string(text, end);
-}
+std::string csvNumber(double x) { return shortestText(x); }
 
 // One file: its rows collected, written in pieces, put in place at the end.
 struct CsvResults::Table {
@@ -49,16 +45,20 @@ struct CsvResults::Table {
         file.write(rows);
         rows.clear();
     }
-    void commit() {
+    void finish() {
         writeOut();
-        file.commit();
+        file.finish();
     }
 };
 
-CsvResults::CsvResults(const std::string& directory) {
+CsvResults::CsvResults(const std::string& directory, const std::vector<std::string>* assessmentRows) {
     makeDirectory(directory);
     summary_ = std::make_unique<Table>(inDirectory(directory, kSummaryCsvName), kSummaryCsvHead);
     profiles_ = std::make_unique<Table>(inDirectory(directory, kProfilesCsvName), kProfilesCsvHead);
+    if (assessmentRows != nullptr) {
+        assessment_ = std::make_unique<Table>(inDirectory(directory, kAssessmentCsvName), kAssessmentCsvHead);
+        for (const std::string& row : *assessmentRows) assessment_->add(row);
+    }
 }
 
 CsvResults::~CsvResults() = default;
@@ -88,9 +88,13 @@ void CsvResults::recordStep(const RunView& run, int y, int p, int s) {
                   ',' + csvNumber(state.totalW) + ',' + csvNumber(state.totalWi));
 }
 
+// Every file is written out before any replaces its old one, so that a
+// failure leaves the old files as they were.
 void CsvResults::finishRecording(const RunView&) {
-    summary_->commit();
-    profiles_->commit();
+    for (Table* table : {summary_.get(), profiles_.get(), assessment_.get()})
+        if (table != nullptr) table->finish();
+    for (Table* table : {summary_.get(), profiles_.get(), assessment_.get()})
+        if (table != nullptr) table->file.commit();
 }
 
 } // namespace vaprix

@@ -1,16 +1,19 @@
 #pragma once
 // The results of a run for a spreadsheet or a plotting script (--csv DIR):
-// DIR/summary.csv with one row for every step of the whole run, and
-// DIR/profiles.csv with every interface of every N-th step's profile.
+// DIR/summary.csv with one row for every step of the whole run,
+// DIR/profiles.csv with every interface of every N-th step's profile, and
+// with the assessments DIR/assessment.csv.
 // Comma-separated with a header row, a dot as the decimal sign, each number
 // as the shortest text that reads back to the same value, CR LF line ends.
-// Both files replace earlier ones only once the run's first pass has ended.
+// The files replace earlier ones only once the run's first pass has ended,
+// all of them together.
 #include "platform/files.h"
 #include "run/run_recorder.h"
 
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vaprix {
 
@@ -29,9 +32,9 @@ std::string csvNumber(double x);
 
 class CsvResults : public RunRecorder {
 public:
-    // Makes the directory when it does not exist yet and opens both files;
-    // throws IoError when it cannot.
-    explicit CsvResults(const std::string& directory);
+    // Makes the directory when it does not exist yet and opens the files
+    // (assessment.csv too with assessment rows); throws IoError when it cannot.
+    explicit CsvResults(const std::string& directory, const std::vector<std::string>* assessmentRows = nullptr);
     ~CsvResults() override;
 
     void recordProfile(const RunView& run, int y, int p, int s) override;
@@ -40,7 +43,7 @@ public:
 
 private:
     struct Table;
-    std::unique_ptr<Table> summary_, profiles_;
+    std::unique_ptr<Table> summary_, profiles_, assessment_;
     double daysBeforePeriod_ = 0;   // whole periods passed, so that a period ends on its day
 };
 

@@ -1,6 +1,9 @@
 #include "shell/run_action.h"
 
+#include "assess/assessment.h"
+#include "reports/assessment_reports.h"
 #include "reports/report_context.h"
+#include "run/assessment_csv.h"
 #include "run/csv_results.h"
 #include "run/graphic_diagrams.h"
 #include "run/run_start.h"
@@ -65,11 +68,25 @@ void runFromMenu(Program& program, int runKind) {
 }
 
 int runBatch(Program& program) {
+    // --assess: the assessments read the project, not the run, so they are
+    // made before it; what they cannot take is refused before any output.
+    const Settings& settings = program.settings;
+    AssessmentResults assessments;
+    std::vector<std::string> assessmentRows;
+    if (settings.assess.any()) {
+        const std::string refusal = assessmentRefusal(program.project.construction);
+        if (!refusal.empty()) {
+            std::fprintf(stderr, "VAPRIX: assessment refused: %s\n", refusal.c_str());
+            return 1;
+        }
+        assessments = assessProject(program.project, loadStandardsData(), settings.assess);
+        assessmentRows = assessmentCsvRows(assessments);
+    }
     // --csv: the files are made before the run, so that a directory that
     // cannot take them ends the program before anything is computed.
     std::unique_ptr<CsvResults> csv;
-    if (!program.settings.csvDirectory.empty())
-        csv = std::make_unique<CsvResults>(program.settings.csvDirectory);
+    if (!settings.csvDirectory.empty())
+        csv = std::make_unique<CsvResults>(settings.csvDirectory, settings.assess.any() ? &assessmentRows : nullptr);
     const RunResult result = performRun(program, csv.get());
     switch (result.end) {
     case RunEnd::Refused:
@@ -80,9 +97,18 @@ int runBatch(Program& program) {
         // which also gets the reason beside the status.
         std::fprintf(stderr, "VAPRIX: %s\n", result.text.c_str());
         return 1;
-    case RunEnd::Completed:
     case RunEnd::Stopped:
+        return 0;
+    case RunEnd::Completed:
         break;
+    }
+    if (settings.assess.any()) {
+        ReportContext out{program.reportChannel, program.messages, settings};
+        // the heading once on each destination: the run wrote it to the printer, or else to the screen
+        for (int dest : assessmentDestinations(settings)) {
+            const bool headed = dest == kPrinterDevice ? settings.PI != 0 : settings.PI == 0 && settings.SI != 0;
+            writeAssessmentReports(out, program.project, assessments, dest, !headed);
+        }
     }
     return 0;
 }

@@ -117,6 +117,7 @@ void applyCommandLine(Settings& s, const std::vector<std::string>& commandLine) 
     const CommandOptions options = readCommandOptions(commandLine);
     const std::vector<std::string>& args = options.arguments;
     s.csvDirectory = options.csvDirectory;
+    s.assess = options.assess;
     auto arg = [&](size_t i) -> const std::string* { return i <= args.size() ? &args[i - 1] : nullptr; };
     auto fileName = [](const std::string& base, const char* ext) {
         return (base + ext).substr(0, kDirectoryLength);

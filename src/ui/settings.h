@@ -1,6 +1,8 @@
 #pragma once
 // The installation settings from the parameter file, the start-up settings
 // that the command line sets, and the report selection (SI/PI unpacked).
+#include "ui/command_options.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -30,6 +32,7 @@ struct Settings {
     std::string boundaryFile = "VAPRWORK.BOC";
     std::string headingFile = "VAPRWORK.PRT";
     std::string csvDirectory;   // --csv: the batch run's results go there as well
+    AssessmentChoice assess;    // --assess: the assessments after the batch run's reports
     ReportSelection reports;
 };
 

@@ -99,7 +99,7 @@ for folder in no/such/folder plain /sys; do
     status=$?
     [ "$status" -eq "$expected" ] || fail "VAPRIX_DIAGRAMS=$folder: status $status, expected $expected"
     [ "$(wc -l < lost.err)" -eq 1 ] || fail "VAPRIX_DIAGRAMS=$folder: not one line on standard error: $(cat lost.err)"
-    grep -qE "^Runtime error $expected: (path not found|access denied): $folder/diagram-0001.png\$" lost.err ||
+    grep -qE "^Runtime error $expected: (path not found|access denied): $folder/diagram-0001.png( \(.*\))?\$" lost.err ||
         fail "VAPRIX_DIAGRAMS=$folder: $(cat lost.err)"
 done
 

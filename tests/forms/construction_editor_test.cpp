@@ -331,6 +331,33 @@ TEST_F(ConstructionEditorTest, TheOnlyLayerIsNotDeleted) {
     EXPECT_EQ(again.N, 1) << "the file written reads back";
 }
 
+// The assessment keys belong to the construction and its layers: a deleted
+// layer takes its own along, the others keep theirs under their new numbers.
+TEST_F(ConstructionEditorTest, ASaveKeepsTheAssessmentKeysWithTheirLayers) {
+    Construction three;
+    newConstruction(three, messages);
+    three.N = 3;
+    for (int i = 1; i <= 3; ++i) {
+        three.layerNames[i] = "Layer " + std::to_string(i);
+        three.layers[i] = layerOf(0.01, 1, 10, 0);
+    }
+    three.indoorSide = 2;
+    three.kind = ElementKind::Ceiling;
+    three.layers[1].RHO = 1800;
+    three.layers[2].wood = WoodKind::Solid;
+    three.layers[2].RHO = 450;
+    three.layers[3].ventilated = true;
+    ASSERT_EQ(writeConstruction("", "THREE.WAL", three), SaveResult::Saved);
+    c.fileName = "THREE.WAL";
+    edit("{Enter}{Down}{Down}{Down}{Del}{Enter}{Esc}{Enter} ");   // delete layer 2
+    const std::string bytes = fileBytes("THREE.WAL");
+    EXPECT_NE(bytes.find("C1 " + std::string(15, ' ') + "\r\nIN 2\r\nEK CEILING\r\nVL 2\r\nBL "),
+              std::string::npos) << bytes;
+    EXPECT_NE(bytes.find("Layer 1    0.0100    1.0000       10.0 0.0E+00 -1000 -1000 -1000\r\n"
+                         "LX RHO 1800\r\nLA         Layer 3 "), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("WOOD"), std::string::npos) << "gone with its layer";
+}
+
 TEST_F(ConstructionEditorTest, LeavingWithoutChangesWritesNothingAndShowsTheReport) {
     putDemo();
     auto past = fs::last_write_time("VAPRWORK.WAL") - std::chrono::hours(24);
@@ -362,8 +389,9 @@ TEST_F(ConstructionEditorTest, ACommentOfSixtyCharactersKeepsEveryRowInItsPlace)
 }
 
 TEST_F(ConstructionEditorTest, FailedSaveShowsTheMessageAndKeepsTheOldFileAndTheData) {
-    struct Case { const char* what; int message; bool readOnly; };
-    for (const Case& k : {Case{"read-only file", 29, true}, Case{"write cut short", 30, false}}) {
+    struct Case { const char* what; int message; bool readOnly; const char* why; };
+    for (const Case& k : {Case{"read-only file", 29, true, "the file is read-only"},
+                          Case{"write cut short", 30, false, "File too large"}}) {
         SCOPED_TRACE(k.what);
         fs::remove("VAPRWORK.WAL");
         putDemo();
@@ -386,7 +414,7 @@ TEST_F(ConstructionEditorTest, FailedSaveShowsTheMessageAndKeepsTheOldFileAndThe
         std::signal(SIGXFSZ, oldHandler);
 
         const ScreenBuffer& waiting = console.seen.at(console.seen.size() - 2);
-        EXPECT_EQ(trimmed(waiting.lineText(19)), trimmed(messages[k.message]));
+        EXPECT_EQ(trimmed(waiting.lineText(19)), trimmed(messages[k.message]) + ": VAPRWORK.WAL (" + k.why + ")");
         EXPECT_EQ(fileBytes("VAPRWORK.WAL"), before);
         EXPECT_DOUBLE_EQ(c.layers[1].DI, 0.215) << "the data in memory stays as edited";
         EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1)

@@ -216,5 +216,85 @@ TEST(ConstructionFile, RefusesBadNumbersAndTooManyLayers) {
     EXPECT_EQ(c.N, 30);
 }
 
+// The assessment keys: read wherever they stand, written in their places
+// and only when set, so that a file without them is the file of before.
+TEST(ConstructionFile, AssessmentKeysInAnyOrderComeBackInTheirPlaces) {
+    Construction c = brickWall();
+    std::vector<std::string> lines = constructionLines(c);
+    const std::string layer = lines[2];
+    parseConstruction({"VL 2", "EK ROOF_SUN", lines[0], lines[1], layer,
+                       "LX WOOD BOARD CA 1 RHO 620", "IN 2", layer, "LX NEW 7 WOOD SOLID RHO 1e3 CA 0",
+                       "LX RHO 450.25", lines[3]},
+                      kPath, c);
+    EXPECT_EQ(c.N, 2);
+    EXPECT_EQ(c.indoorSide, 2);
+    EXPECT_EQ(c.kind, ElementKind::RoofSun);
+    EXPECT_EQ(c.layers[1].CA, 1);
+    EXPECT_EQ(c.layers[1].wood, WoodKind::Board);
+    EXPECT_EQ(c.layers[1].RHO, 620);
+    EXPECT_FALSE(c.layers[1].ventilated);
+    EXPECT_EQ(c.layers[2].CA, 0) << "later LX lines add to a layer";
+    EXPECT_EQ(c.layers[2].wood, WoodKind::Solid) << "an unknown word is passed over with its value";
+    EXPECT_EQ(c.layers[2].RHO, 450.25);
+    EXPECT_TRUE(c.layers[2].ventilated);
+    EXPECT_EQ(constructionLines(c), (std::vector<std::string>{
+        lines[0], "IN 2", "EK ROOF_SUN", "VL 2", lines[1],
+        layer, "LX CA 1 WOOD BOARD RHO 620",
+        layer, "LX CA 0 WOOD SOLID RHO 450.25", lines[3]}));
+
+    // read again without the keys, everything goes back to its default
+    parseConstruction(lines, kPath, c);
+    EXPECT_EQ(c.indoorSide, 0);
+    EXPECT_EQ(c.kind, ElementKind::Wall);
+    EXPECT_EQ(c.layers[1].CA, NOT_GIVEN);
+    EXPECT_EQ(c.layers[1].wood, WoodKind::None);
+    EXPECT_EQ(c.layers[1].RHO, NOT_GIVEN);
+    EXPECT_EQ(constructionLines(c), lines);
+}
+
+TEST(ConstructionFile, EveryElementKindRoundTrips) {
+    for (const ElementKindRow& row : kElementKinds) {
+        Construction c = brickWall();
+        parseConstruction({"EK " + std::string(row.word), constructionLines(c)[2]}, kPath, c);
+        EXPECT_EQ(c.kind, row.kind) << row.word;
+        Construction back = brickWall();
+        parseConstruction(constructionLines(c), kPath, back);
+        EXPECT_EQ(back.kind, row.kind) << row.word;
+    }
+}
+
+TEST(ConstructionFile, RefusesAssessmentKeysItCannotTake) {
+    const std::string layer = constructionLines(brickWall())[2];
+    const struct {
+        std::vector<std::string> lines;
+        const char* detail;
+    } cases[] = {
+        {{layer, "IN 3"}, "line 2, IN \"3\""},
+        {{layer, "IN"}, "IN missing"},
+        {{"EK FLOOR", layer}, "line 1, EK \"FLOOR\""},
+        {{"EK wall", layer}, "EK \"wall\""},           // the words are capitals
+        {{"VL 2", layer}, "line 1, VL \"2\""},          // beyond the layers
+        {{layer, "VL 0"}, "VL \"0\""},
+        {{"LX CA 1", layer}, "line 1, LX before the first layer line"},
+        {{layer, "LX CA 2"}, "CA \"2\""},
+        {{layer, "LX CA 0.5"}, "CA \"0.5\""},
+        {{layer, "LX WOOD OAK"}, "WOOD \"OAK\""},
+        {{layer, "LX RHO"}, "RHO missing"},
+        {{layer, "LX RHO heavy"}, "RHO \"heavy\""},
+    };
+    for (const auto& k : cases) {
+        Construction c = brickWall();
+        c.kind = ElementKind::Ground;
+        try {
+            parseConstruction(k.lines, kPath, c);
+            ADD_FAILURE() << "accepted: " << k.detail;
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.code(), 106) << k.detail;
+            EXPECT_NE(std::string(e.what()).find(k.detail), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(c.kind, ElementKind::Ground) << "construction unchanged";
+    }
+}
+
 } // namespace
 } // namespace vaprix

@@ -186,6 +186,40 @@ TEST(CommandLine, OptionsComeBeforeThePositionalArguments) {
     EXPECT_EQ(s.constructionFile, "WALL1.WAL");
 }
 
+TEST(CommandLine, AssessTakesAListOfStandards) {
+    const struct {
+        std::vector<std::string> args;
+        bool din3, iso, din2;
+        std::string refused;
+    } cases[] = {
+        {{"--assess", "din4108-3", "WALL1"}, true, false, false, ""},
+        {{"--assess=iso13788,din4108-2"}, false, true, true, ""},
+        {{"--assess", "all"}, true, true, true, ""},
+        {{"--assess", "din4108-2,all"}, true, true, true, ""},
+        {{"--assess", "din4108-3,fog"}, false, false, false,
+         "--assess takes din4108-3, iso13788, din4108-2 or all, separated by commas, not \"fog\""},
+        {{"--assess", "DIN4108-3"}, false, false, false,
+         "--assess takes din4108-3, iso13788, din4108-2 or all, separated by commas, not \"DIN4108-3\""},
+        {{"--assess"}, false, false, false,
+         "--assess takes din4108-3, iso13788, din4108-2 or all, separated by commas, not \"\""},
+        {{"--assess", "iso13788,"}, false, false, false,
+         "--assess takes din4108-3, iso13788, din4108-2 or all, separated by commas, not \"\""},
+    };
+    for (const auto& c : cases) {
+        const CommandOptions o = readCommandOptions(c.args);
+        const std::string label = c.args.back();
+        EXPECT_EQ(o.assess.din4108_3, c.din3) << label;
+        EXPECT_EQ(o.assess.iso13788, c.iso) << label;
+        EXPECT_EQ(o.assess.din4108_2, c.din2) << label;
+        EXPECT_EQ(o.refused, c.refused) << label;
+    }
+    Settings s;
+    applyCommandLine(s, {"--assess", "iso13788", "WALL1"});
+    EXPECT_TRUE(s.assess.iso13788);
+    EXPECT_FALSE(s.assess.din4108_3);
+    EXPECT_TRUE(s.BatchMode);
+}
+
 TEST(CommandLine, WholeNumbers) {
     const std::pair<const char*, bool> cases[] = {
         {"0", true}, {"-12", true}, {"+3", true}, {"32767", true}, {"-32768", true},
