@@ -75,12 +75,12 @@ TEST(MessageFile, FixedRolesOfSingleMessages) {
     for (int n : {100, 101}) EXPECT_EQ(m[n].size(), 5u) << n;
     // the comment-line parts of the climate generator use ten characters at most
     for (int n = 169; n <= 172; ++n) EXPECT_LE(m[n].size(), 10u) << n;
-    for (int n : {52, 53, 80, 91, 134, 200}) EXPECT_EQ(m[n], "") << n;
+    for (int n : {91, 134, 200}) EXPECT_EQ(m[n], "") << n;
     // the assessment's labels fit in front of the W column, the year's with
     // room for its number
-    for (int n : {194, 195, 196}) EXPECT_LE(m[n].size(), 29u) << n;
+    for (int n : {53, 194, 195, 196}) EXPECT_LE(m[n].size(), 29u) << n;
     EXPECT_LE(m[197].size(), 25u);
-    for (int n : {198, 199}) EXPECT_FALSE(m[n].empty()) << n;
+    for (int n : {52, 80, 198, 199}) EXPECT_FALSE(m[n].empty()) << n;
 }
 
 TEST(MessageFile, ColumnHeadsStandOverTheirNumbers) {
