@@ -53,13 +53,15 @@ measure "batch run of 7200 steps with the summary table" TWELVE STEPS7200 TWELVE
 [ "${#programs[@]}" -gt 1 ] || exit 0
 status=0
 for boc in STEPS12 STEPS7200; do
+    same=yes
     for n in "${!programs[@]}"; do
         "${programs[$n]}" TWELVE "$boc" TWELVE 4 0 12 0 < /dev/null > "out-$n.txt"
         if ! cmp -s out-0.txt "out-$n.txt"; then
             echo "$boc: ${names[$n]} writes other bytes than ${names[0]}"
+            same=
             status=1
         fi
     done
-    [ "$status" -ne 0 ] || echo "$boc: the same $(wc -c < out-0.txt) bytes from every program"
+    [ -z "$same" ] || echo "$boc: the same $(wc -c < out-0.txt) bytes from every program"
 done
 exit "$status"
