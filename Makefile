@@ -58,6 +58,7 @@ bench: packages
 	cmake --build $(BUILD) -j $(JOBS) --target vaprix
 	bench/startup.sh build-bench/bench/process_time $(BUILD)/src/vaprix
 	bench/batch_run.sh $(BUILD)/src/vaprix
+	bench/sweep_grid.sh $(BUILD)/src/vaprix
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")
