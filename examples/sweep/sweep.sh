@@ -46,7 +46,8 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
-usage() { sed -n '2,40s/^# \{0,1\}//p' "$0"; }
+# the comment at the head of this file, to its first line of code
+usage() { awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0"; }
 # texts from outside (values, names, VAPRIX's reasons) go out as they stand:
 # printf, since echo would take a backslash in them for an escape
 say() { printf 'sweep: %s\n' "$*" >&2; }

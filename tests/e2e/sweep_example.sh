@@ -174,6 +174,10 @@ done <<'EOF'
 --value d --values 0.1 --years 4 --steps 2|VARIANT.BOC|^N[CS]   [42]$|2
 EOF
 
+# the help is the whole head of the script, to its last line
+[ "$("$sweep" --help | tail -n 1)" = "one has not run), naming it with VAPRIX's reason; 2 for bad options." ] ||
+    fail "--help ends with: $("$sweep" --help | tail -n 1)"
+
 # Bad values and options never reach a project file and end with status 2
 # and the reason; a value is not a file-name pattern, and a backslash does
 # not make a number.
