@@ -220,17 +220,18 @@ boundary=$(absolute "$boundary")
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+tr -d '\r' < "$construction" > "$work/wal"
+tr -d '\r' < "$boundary" > "$work/boc"
 # The names and comments as the user sees and types them: the files hold
-# code page 437, the terminal UTF-8.
-readable() { tr -d '\r' < "$1" | iconv -f CP437 -t UTF-8; }
-readable "$construction" > "$work/wal"
-readable "$boundary" > "$work/boc"
+# code page 437, the terminal UTF-8. A name field is 15 characters of the
+# file, one byte each: it is cut there, before a letter becomes two bytes.
+shown() { iconv -f CP437 -t UTF-8; }
 # trimmed names of the lines of one key, one per line
-names() { awk -v key="$1" 'substr($0, 1, 2) == key {
-    n = substr($0, 4, 15); sub(/^ +/, "", n); sub(/ +$/, "", n); print n }' "$2"; }
+names() { LC_ALL=C awk -v key="$1" 'substr($0, 1, 2) == key {
+    n = substr($0, 4, 15); sub(/^ +/, "", n); sub(/ +$/, "", n); print n }' "$2" | shown; }
 names LA "$work/wal" > "$work/layers"
 names BC "$work/boc" > "$work/periods"
-comment() { sed -n 's/^C1 *//p' "$1" | head -n 1 | sed 's/ *$//'; }
+comment() { sed -n 's/^C1 *//p' "$1" | head -n 1 | sed 's/ *$//' | shown; }
 
 # The line of the list $2 that is $1 (a number within its lines, or the one
 # name), or a refusal naming what $3 holds.

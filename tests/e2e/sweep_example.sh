@@ -174,6 +174,16 @@ done <<'EOF'
 --value d --values 0.1 --years 4 --steps 2|VARIANT.BOC|^N[CS]   [42]$|2
 EOF
 
+# A name beyond ASCII (code page 437 in the file, one byte a letter) is the
+# whole name: chosen by name, shown whole on the axis.
+mkdir umlaut
+cp "$src"/examples/flat-roof/FLATROOF.* umlaut/
+sed -i 's/^LA   Bitumen sheet/LA Schwei\xe1bahn V60/' umlaut/FLATROOF.WAL
+"$sweep" --vaprix "$vaprix" --project umlaut --layer "Schweißbahn V60" --value mud --values 10 --out umlaut/out \
+    --emit-commands umlaut/commands.txt 2> umlaut.err || fail "a layer named beyond ASCII: $(cat umlaut.err)"
+grep -qxF 'axis1=μ·d of layer 3, Schweißbahn V60 [m]' umlaut/out/variants/study ||
+    fail "the axis of a layer named beyond ASCII: $(grep axis1 umlaut/out/variants/study)"
+
 # the help is the whole head of the script, to its last line
 [ "$("$sweep" --help | tail -n 1)" = "one has not run), naming it with VAPRIX's reason; 2 for bad options." ] ||
     fail "--help ends with: $("$sweep" --help | tail -n 1)"
