@@ -140,16 +140,18 @@ grep -q 'refused variant 002 (lambda = 0): .*thermal conductivity lambda 0 is be
 [ "$(wc -l < refused/sweep.csv)" -eq 2 ] || fail "the accepted variant is not in the table"
 
 # The series as written into the variants (no run needed to see them).
-while IFS='|' read -r values expected; do
+while IFS='|' read -r args values expected; do
+    read -ra options <<< "$args"
     rm -rf series
-    "$sweep" --vaprix "$vaprix" --values "$values" --out series --emit-commands series.txt 2> series.err ||
+    "$sweep" --vaprix "$vaprix" "${options[@]}" --values "$values" --out series --emit-commands series.txt 2> series.err ||
         fail "--values $values: $(cat series.err)"
     [ "$(cut -d' ' -f2 series/variants/list | tr '\n' ' ')" = "$expected" ] ||
         fail "--values $values gives $(cut -d' ' -f2 series/variants/list | tr '\n' ' ')"
 done <<'EOF'
-0.02:0.10:5|0.02 0.04 0.06 0.08 0.10 
-5:5000:4:log|5 50 500 5000 
-0.1,0.2 .3  1E-3|0.1 0.2 .3 1E-3 
+--value theta1 --period all|-0.7:0.2:10|-0.7 -0.6 -0.5 -0.4 -0.3 -0.2 -0.1 0 0.1 0.2 
+--value d|0.02:0.10:5|0.02 0.04 0.06 0.08 0.10 
+--value mu|5:5000:4:log|5 50 500 5000 
+--value d|0.1,0.2 .3  1E-3|0.1 0.2 .3 1E-3 
 EOF
 grep -q '^LA   Rock wool 035 *0\.1    0\.0350  ' series/variants/001/VARIANT.WAL ||
     fail "the thickness is not written where it was: $(grep '^LA' series/variants/001/VARIANT.WAL)"
