@@ -119,12 +119,12 @@ if [ -n "$collect" ]; then
 fi
 [ -n "$out" ] || refuse "--out names no folder"
 hasLineEnd "$out" && refuse "--out holds a line end"
-if [ -d "$out" ]; then
-    real=$(cd -P -- "$out" && pwd -P)
-    home=$(cd -P -- "${HOME:-/}" 2>/dev/null && pwd -P || echo /)
-    [ "$real" != / ] || refuse "--out is the root folder"
-    [ "$real" != "$home" ] || refuse "--out is the home folder; name a folder for the study in it"
-fi
+# the folder as it will be, with links and .. taken, whether it is there yet
+# or not (new/.. is the folder new would be made in)
+real=$(realpath -m -- "$out")
+home=$(realpath -m -- "${HOME:-/}")
+[ "$real" != / ] || refuse "--out is the root folder"
+[ "$real" != "$home" ] || refuse "--out is the home folder; name a folder for the study in it"
 madeBySweep() { [ -f "$1/variants/study" ] && [ "$(head -n 1 "$1/variants/study")" = "$studyMark" ]; }
 
 # ---------------------------------------------------------------- collect --

@@ -208,11 +208,13 @@ done <<'EOF'
 --out|/|--out is the root folder
 --out|../home|--out is the home folder
 --out|../home/.config/..|--out is the home folder
+--out|../home/new/..|--out is the home folder
 --out|../foreign|variants was not made by this script
 --assess|din4108-9|--assess din4108-9: vaprix: --assess takes
 EOF
 [ -e foreign/variants/keep ] || fail "a folder of variants the script did not make was removed"
 [ -e /variants ] && fail "variants were written into the root folder"
+[ -e home/new ] && fail "a folder was made for a refused --out"
 while IFS='|' read -r values reason; do
     (cd globbed && "$sweep" --vaprix "$vaprix" --values "$values" --out out 2> ../bad.err > /dev/null)
     status=$?
