@@ -126,6 +126,8 @@ home=$(realpath -m -- "${HOME:-/}")
 [ "$real" != / ] || refuse "--out is the root folder"
 [ "$real" != "$home" ] || refuse "--out is the home folder; name a folder for the study in it"
 madeBySweep() { [ -f "$1/variants/study" ] && [ "$(head -n 1 "$1/variants/study")" = "$studyMark" ]; }
+# the table and the plots a study writes beside its variants
+results="sweep.csv sweep.txt sweep.png sweep.svg map.png map.svg"
 
 # ---------------------------------------------------------------- collect --
 # The table, the plots and the status, from the variant folders and their
@@ -373,8 +375,12 @@ if [ -n "$emit" ]; then
     hasLineEnd "$emit" && refuse "--emit-commands holds a line end"
     [ ! -d "$emit" ] || refuse "--emit-commands $emit is a folder"
 fi
-if [ -d "$out/variants" ] && ! madeBySweep "$out"; then
-    refuse "$out/variants was not made by this script; name another --out"
+if ! madeBySweep "$out"; then
+    [ ! -e "$out" ] || [ -d "$out" ] || refuse "--out $out is not a folder"
+    [ ! -e "$out/variants" ] || refuse "$out/variants was not made by this script; name another --out"
+    for f in $results; do
+        [ ! -e "$out/$f" ] || refuse "$out holds $f and no study of this script; name another --out"
+    done
 fi
 
 if [ -z "$vaprix" ]; then
@@ -396,7 +402,11 @@ fi
 # ---------------------------------------------------------------- variants --
 mkdir -p -- "$out"
 out=$(cd -- "$out" && pwd)
-if madeBySweep "$out"; then rm -rf -- "$out/variants"; fi
+# an earlier study of this script's goes whole: its variants, table and plots
+if madeBySweep "$out"; then
+    rm -rf -- "$out/variants"
+    for f in $results; do rm -f -- "$out/$f"; done
+fi
 mkdir -- "$out/variants"
 width=$(printf '%d' "$total" | wc -c)
 [ "$width" -ge 3 ] || width=3

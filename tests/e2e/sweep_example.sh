@@ -195,6 +195,7 @@ grep -qxF 'axis1=μ·d of layer 3, Schweißbahn V60 [m]' umlaut/out/variants/stu
 # not make a number.
 mkdir -p globbed home/.config && touch globbed/0.05
 mkdir -p foreign/variants && touch foreign/variants/keep
+mkdir mine && echo keep > mine/map.png && touch afile
 while IFS='|' read -r option value reason; do
     (cd globbed && HOME=$work/home "$sweep" --vaprix "$vaprix" "$option" "$value" --values 0.1 2> ../bad.err > /dev/null)
     status=$?
@@ -210,9 +211,12 @@ done <<'EOF'
 --out|../home/.config/..|--out is the home folder
 --out|../home/new/..|--out is the home folder
 --out|../foreign|variants was not made by this script
+--out|../mine|../mine holds map.png and no study of this script
+--out|../afile|--out ../afile is not a folder
 --assess|din4108-9|--assess din4108-9: vaprix: --assess takes
 EOF
 [ -e foreign/variants/keep ] || fail "a folder of variants the script did not make was removed"
+[ "$(cat mine/map.png)" = keep ] || fail "a map the script did not make was replaced"
 [ -e /variants ] && fail "variants were written into the root folder"
 [ -e home/new ] && fail "a folder was made for a refused --out"
 while IFS='|' read -r values reason; do
@@ -229,4 +233,9 @@ done <<'EOF'
 1:2|is not FROM:TO:COUNT
 0:1:5:log|a logarithmic series runs between values above 0
 EOF
+# a new study in the folder of an earlier one starts without its table and plots
+"$sweep" --vaprix "$vaprix" --values "0.04 0.08" --out all --emit-commands again.txt 2> again.err ||
+    fail "a study in the folder of an earlier one: $(cat again.err)"
+[ -z "$(ls all | grep -E '^(sweep|map)[.]')" ] || fail "the earlier study's results are left: $(ls all)"
+
 echo "sweep example: ok"
