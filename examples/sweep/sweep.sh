@@ -42,6 +42,8 @@
 # run's csv/summary.csv. Ends with status 1 when VAPRIX refused a variant (or
 # one has not run), naming it with VAPRIX's reason; 2 for bad options.
 set -eu
+# a caller's CDPATH would take cd to a folder of the same name elsewhere
+unset CDPATH
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -62,6 +64,8 @@ within() {
 quoted() { printf "'%s'" "$(printf '%s' "$1" | sed "s/'/'\\\\''/g")"; }
 lineEnd='
 '
+# into a folder named from outside: "-" is a folder's name, not the one before
+enter() { case $1 in -) cd ./- ;; *) cd -- "$1" ;; esac; }
 # "1 variant", "2 variants"
 counted() { if [ "$1" = 1 ]; then printf '1 %s\n' "$2"; else printf '%s %ss\n' "$1" "$2"; fi; }
 hasLineEnd() { case $1 in *"$lineEnd"*) return 0 ;; esac; return 1; }
@@ -136,7 +140,7 @@ studyValue() { sed -n "s/^$1=//p" "$out/variants/study" | head -n 1; }
 
 collectStudy() {
     madeBySweep "$out" || refuse "$out holds no parameter study (no variants/study)"
-    out=$(cd -- "$out" && pwd)
+    out=$(enter "$out" && pwd)
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     status=0
@@ -215,7 +219,7 @@ projectFile() {
 for f in "$construction" "$boundary" ${heading:+"$heading"}; do
     [ -f "$f" ] && [ -r "$f" ] || refuse "$f is not a file that can be read"
 done
-absolute() { printf '%s/%s\n' "$(cd -- "$(dirname -- "$1")" && pwd)" "$(basename -- "$1")"; }
+absolute() { printf '%s/%s\n' "$(enter "$(dirname -- "$1")" && pwd)" "$(basename -- "$1")"; }
 construction=$(absolute "$construction")
 boundary=$(absolute "$boundary")
 [ -z "$heading" ] || heading=$(absolute "$heading")
@@ -401,7 +405,7 @@ fi
 
 # ---------------------------------------------------------------- variants --
 mkdir -p -- "$out"
-out=$(cd -- "$out" && pwd)
+out=$(enter "$out" && pwd)
 # an earlier study of this script's goes whole: its variants, table and plots
 if madeBySweep "$out"; then
     rm -rf -- "$out/variants"

@@ -186,6 +186,15 @@ sed -i 's/^LA   Bitumen sheet/LA Schwei\xe1bahn V60/' umlaut/FLATROOF.WAL
 grep -qxF 'axis1=μ·d of layer 3, Schweißbahn V60 [m]' umlaut/out/variants/study ||
     fail "the axis of a layer named beyond ASCII: $(grep axis1 umlaut/out/variants/study)"
 
+# The results folder is the one named: not one of the same name on a CDPATH
+# of the caller's, not the folder before for "-".
+mkdir -p elsewhere/res named
+(cd named && CDPATH=$work/elsewhere "$sweep" --vaprix "$vaprix" --values 0.1 --out res --emit-commands res.txt &&
+    "$sweep" --vaprix "$vaprix" --values 0.1 --out - --emit-commands dash.txt) 2> cd.err ||
+    fail "--out res with a CDPATH, --out -: $(cat cd.err)"
+[ -e named/res/variants/list ] && [ -e named/-/variants/list ] && [ -z "$(ls elsewhere/res)" ] ||
+    fail "the variants are not in the folders named"
+
 # the help is the whole head of the script, to its last line
 [ "$("$sweep" --help | tail -n 1)" = "one has not run), naming it with VAPRIX's reason; 2 for bad options." ] ||
     fail "--help ends with: $("$sweep" --help | tail -n 1)"
