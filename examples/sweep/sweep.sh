@@ -7,8 +7,8 @@
 #   examples/sweep/sweep.sh [options]
 #
 #   --project DIR        the project: the construction (.WAL), boundary
-#                        conditions (.BOC) and heading (.PRT) in DIR, the only
-#                        one of its kind or else VAPRWORK (default examples/demo)
+#                        conditions (.BOC) and heading (.PRT) in DIR, VAPRWORK
+#                        or else the only one of its kind (default examples/demo)
 #   --construction FILE, --boundary FILE, --heading FILE
 #                        one of the three named instead
 #   --value NAME         what varies: d, lambda, mu or mud (mu*d) of a layer;
@@ -194,26 +194,32 @@ if [ -n "$collect" ]; then
 fi
 
 # ---------------------------------------------------------------- project --
+# a name ending in a line end would lose it in $(...) and name another file
+for f in "--project $project" "--construction $construction" "--boundary $boundary" "--heading $heading"; do
+    hasLineEnd "$f" && refuse "${f%% *} holds a line end"
+done
 [ -n "$project" ] || project=$root/examples/demo
 [ -d "$project" ] || refuse "--project $project is not a folder"
-# the one file of its kind in the project, or VAPRWORK of that kind
+# VAPRWORK of a kind in the project, else the one file of that kind; the
+# names in any letter case, as VAPRIX finds them (roof.wal for ROOF)
 projectFile() {
-    if [ -e "$project/VAPRWORK.$1" ]; then
-        printf '%s\n' "$project/VAPRWORK.$1"
-        return
-    fi
-    found= several=
-    for f in "$project"/*."$1"; do
+    found= several= vaprwork=
+    for f in "$project"/*.$2; do
         [ -f "$f" ] || continue
+        case $(basename -- "$f" | tr '[:lower:]' '[:upper:]') in "VAPRWORK.$1") vaprwork=$f ;; esac
         [ -z "$found" ] || several=1
         found=$f
     done
-    [ -z "$several" ] || refuse "$project holds several .$1 files and no VAPRWORK.$1: name one with --$2"
+    if [ -n "$vaprwork" ]; then
+        printf '%s\n' "$vaprwork"
+        return
+    fi
+    [ -z "$several" ] || refuse "$project holds several .$1 files and no VAPRWORK.$1: name one with --$3"
     printf '%s\n' "$found"
 }
-[ -n "$construction" ] || construction=$(projectFile WAL construction)
-[ -n "$boundary" ] || boundary=$(projectFile BOC boundary)
-[ -n "$heading" ] || heading=$(projectFile PRT heading)
+[ -n "$construction" ] || construction=$(projectFile WAL '[Ww][Aa][Ll]' construction)
+[ -n "$boundary" ] || boundary=$(projectFile BOC '[Bb][Oo][Cc]' boundary)
+[ -n "$heading" ] || heading=$(projectFile PRT '[Pp][Rr][Tt]' heading)
 [ -n "$construction" ] || refuse "$project holds no construction (.WAL file)"
 [ -n "$boundary" ] || refuse "$project holds no boundary conditions (.BOC file)"
 for f in "$construction" "$boundary" ${heading:+"$heading"}; do

@@ -195,6 +195,20 @@ mkdir -p elsewhere/res named
 [ -e named/res/variants/list ] && [ -e named/-/variants/list ] && [ -z "$(ls elsewhere/res)" ] ||
     fail "the variants are not in the folders named"
 
+# A project of lower-case file names, as VAPRIX finds them; a project whose
+# name ends in a line end is refused, never taken for the one without it.
+mkdir lower
+for kind in WAL BOC PRT; do cp "$src/examples/flat-roof/FLATROOF.$kind" "lower/roof.${kind,,}"; done
+"$sweep" --vaprix "$vaprix" --project lower --layer 3 --value mud --values 10 --out lower/out \
+    --emit-commands lower/commands.txt 2> lower.err || fail "a project of lower-case names: $(cat lower.err)"
+grep -q '^LA   Bitumen sheet    0.0040    0.1700       2500 ' lower/out/variants/001/VARIANT.WAL ||
+    fail "the project of lower-case names: $(grep '^LA' lower/out/variants/001/VARIANT.WAL)"
+mkdir "lower"$'\n'
+"$sweep" --vaprix "$vaprix" --project "lower"$'\n' --layer 3 --value mud --values 10 --out ended \
+    --emit-commands ended.txt > /dev/null 2> ended.err
+[ $? -eq 2 ] && grep -q 'holds a line end' ended.err && [ ! -e ended ] ||
+    fail "a project name ending in a line end: $(cat ended.err)"
+
 # the help is the whole head of the script, to its last line
 [ "$("$sweep" --help | tail -n 1)" = "one has not run), naming it with VAPRIX's reason; 2 for bad options." ] ||
     fail "--help ends with: $("$sweep" --help | tail -n 1)"
