@@ -70,6 +70,14 @@ enter() { case $1 in -) cd ./- ;; *) cd -- "$1" ;; esac; }
 counted() { if [ "$1" = 1 ]; then printf '1 %s\n' "$2"; else printf '%s %ss\n' "$1" "$2"; fi; }
 hasLineEnd() { case $1 in *"$lineEnd"*) return 0 ;; esac; return 1; }
 
+# The temporary folder goes when the script ends, also by Ctrl+C, a hang-up
+# or kill; the signal then ends it as it would have, so a caller's loop stops.
+work=
+trap 'rm -rf "$work"' EXIT
+for signal in INT HUP TERM; do
+    trap 'rm -rf "$work"; trap - '"$signal"' EXIT; kill -'"$signal"' $$' "$signal"
+done
+
 project= construction= boundary= heading=
 layer= surface= period=
 # value and values stay unset until given: the default study is that of d
@@ -142,7 +150,6 @@ collectStudy() {
     madeBySweep "$out" || refuse "$out holds no parameter study (no variants/study)"
     out=$(enter "$out" && pwd)
     work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
     status=0
     # the summary report is found by its title, from the message table
     message() { sed -n "$1p" "$root/data/vaprmess.txt" | tr -d '\r' | sed 's/^ *//; s/ *$//'; }
@@ -231,7 +238,6 @@ boundary=$(absolute "$boundary")
 [ -z "$heading" ] || heading=$(absolute "$heading")
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 tr -d '\r' < "$construction" > "$work/wal"
 tr -d '\r' < "$boundary" > "$work/boc"
 # The names and comments as the user sees and types them: the files hold
@@ -469,5 +475,4 @@ else
 fi
 tr '\n' '\0' < "$out/variants/commands" | xargs -0 -n 1 -P "$jobs" sh -c || true
 rm -rf "$work"
-trap - EXIT
 collectStudy

@@ -112,6 +112,18 @@ grep -q "variant 009 has not run" early.err || fail "the variants that have not 
 "$sweep" --collect "$out 2" > /dev/null 2> collect.err || fail "--collect ended with status $? ($(cat collect.err))"
 cmp -s "$csv" "$out 2/sweep.csv" || fail "the collected table differs: $(diff "$csv" "$out 2/sweep.csv")"
 
+# Ctrl+C in the middle of the runs (the signal to the whole process group)
+# ends the study and leaves no temporary folder.
+set -m
+"$sweep" --vaprix "$vaprix" --values 0.02:0.40:40 --years 999 --steps 100 --jobs 2 --out stopped > /dev/null 2>&1 &
+study=$!
+set +m
+for _ in $(seq 200); do [ -e stopped/variants/001/report.txt ] && break; sleep 0.1; done
+kill -INT -- "-$study"
+wait "$study"
+[ $? -ne 0 ] || fail "the study stopped by Ctrl+C ended with status 0"
+[ -z "$(ls "$TMPDIR")" ] || fail "a study stopped by Ctrl+C leaves its temporary folder: $(ls "$TMPDIR")"
+
 # A series on the demo wall, one run at a time and three at once.
 "$sweep" --vaprix "$vaprix" --values "0.04 0.08 0.12" --years 2 --steps 10 --jobs 3 --out all > /dev/null 2>&1 ||
     fail "the series on the demo wall failed"
