@@ -38,7 +38,9 @@ function rounded(v, digits,    whole) {
     return sprintf("%." (whole > digits ? whole : digits) "g", v)
 }
 
-function series(    parts, r, n, from, to, i, digits, previous, t) {
+function magnitude(v) { return v < 0 ? -v : v }
+
+function series(    parts, r, n, from, to, i, digits, previous, t, scale, v) {
     parts = split(range, r, ":")
     if (parts < 3 || parts > 4 || (parts == 4 && r[4] != "log" && r[4] != "lin"))
         fail(option " " range " is not FROM:TO:COUNT or FROM:TO:COUNT:log")
@@ -67,10 +69,16 @@ function series(    parts, r, n, from, to, i, digits, previous, t) {
             }
             if (i == n) break
         }
+    # the 12 digits of an even series are those of its larger end: a value
+    # that is zero within them is 0, not what the sum leaves (-1.1e-16)
+    scale = magnitude(from) > magnitude(to) ? magnitude(from) : magnitude(to)
     take(r[1])
     for (i = 1; i < n - 1; i++) {
         if (logarithmic) take(rounded(from * exp(log(to / from) * i / (n - 1)), digits))
-        else take(rounded(from + (to - from) * i / (n - 1), 12))
+        else {
+            v = from + (to - from) * i / (n - 1)
+            take(rounded(magnitude(v) < scale * 1e-12 ? 0 : v, 12))
+        }
     }
     take(r[2])
     ranged = 1

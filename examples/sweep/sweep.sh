@@ -7,8 +7,8 @@
 #   examples/sweep/sweep.sh [options]
 #
 #   --project DIR        the project: the construction (.WAL), boundary
-#                        conditions (.BOC) and heading (.PRT) in DIR, the only
-#                        one of its kind or else VAPRWORK (default examples/demo)
+#                        conditions (.BOC) and heading (.PRT) in DIR, VAPRWORK
+#                        or else the only one of its kind (default examples/demo)
 #   --construction FILE, --boundary FILE, --heading FILE
 #                        one of the three named instead
 #   --value NAME         what varies: d, lambda, mu or mud (mu*d) of a layer;
@@ -42,11 +42,14 @@
 # run's csv/summary.csv. Ends with status 1 when VAPRIX refused a variant (or
 # one has not run), naming it with VAPRIX's reason; 2 for bad options.
 set -eu
+# a caller's CDPATH would take cd to a folder of the same name elsewhere
+unset CDPATH
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 
-usage() { sed -n '2,40s/^# \{0,1\}//p' "$0"; }
+# the comment at the head of this file, to its first line of code
+usage() { awk 'NR > 1 && !/^#/ { exit } NR > 1 { sub(/^# ?/, ""); print }' "$0"; }
 # texts from outside (values, names, VAPRIX's reasons) go out as they stand:
 # printf, since echo would take a backslash in them for an escape
 say() { printf 'sweep: %s\n' "$*" >&2; }
@@ -61,9 +64,19 @@ within() {
 quoted() { printf "'%s'" "$(printf '%s' "$1" | sed "s/'/'\\\\''/g")"; }
 lineEnd='
 '
+# into a folder named from outside: "-" is a folder's name, not the one before
+enter() { case $1 in -) cd ./- ;; *) cd -- "$1" ;; esac; }
 # "1 variant", "2 variants"
 counted() { if [ "$1" = 1 ]; then printf '1 %s\n' "$2"; else printf '%s %ss\n' "$1" "$2"; fi; }
 hasLineEnd() { case $1 in *"$lineEnd"*) return 0 ;; esac; return 1; }
+
+# The temporary folder goes when the script ends, also by Ctrl+C, a hang-up
+# or kill; the signal then ends it as it would have, so a caller's loop stops.
+work=
+trap 'rm -rf "$work"' EXIT
+for signal in INT HUP TERM; do
+    trap 'rm -rf "$work"; trap - '"$signal"' EXIT; kill -'"$signal"' $$' "$signal"
+done
 
 project= construction= boundary= heading=
 layer= surface= period=
@@ -118,13 +131,15 @@ if [ -n "$collect" ]; then
 fi
 [ -n "$out" ] || refuse "--out names no folder"
 hasLineEnd "$out" && refuse "--out holds a line end"
-if [ -d "$out" ]; then
-    real=$(cd -P -- "$out" && pwd -P)
-    home=$(cd -P -- "${HOME:-/}" 2>/dev/null && pwd -P || echo /)
-    [ "$real" != / ] || refuse "--out is the root folder"
-    [ "$real" != "$home" ] || refuse "--out is the home folder; name a folder for the study in it"
-fi
+# the folder as it will be, with links and .. taken, whether it is there yet
+# or not (new/.. is the folder new would be made in)
+real=$(realpath -m -- "$out")
+home=$(realpath -m -- "${HOME:-/}")
+[ "$real" != / ] || refuse "--out is the root folder"
+[ "$real" != "$home" ] || refuse "--out is the home folder; name a folder for the study in it"
 madeBySweep() { [ -f "$1/variants/study" ] && [ "$(head -n 1 "$1/variants/study")" = "$studyMark" ]; }
+# the table and the plots a study writes beside its variants
+results="sweep.csv sweep.txt sweep.png sweep.svg map.png map.svg"
 
 # ---------------------------------------------------------------- collect --
 # The table, the plots and the status, from the variant folders and their
@@ -133,9 +148,8 @@ studyValue() { sed -n "s/^$1=//p" "$out/variants/study" | head -n 1; }
 
 collectStudy() {
     madeBySweep "$out" || refuse "$out holds no parameter study (no variants/study)"
-    out=$(cd -- "$out" && pwd)
+    out=$(enter "$out" && pwd)
     work=$(mktemp -d)
-    trap 'rm -rf "$work"' EXIT
     status=0
     # the summary report is found by its title, from the message table
     message() { sed -n "$1p" "$root/data/vaprmess.txt" | tr -d '\r' | sed 's/^ *//; s/ *$//'; }
@@ -187,49 +201,55 @@ if [ -n "$collect" ]; then
 fi
 
 # ---------------------------------------------------------------- project --
+# a name ending in a line end would lose it in $(...) and name another file
+for f in "--project $project" "--construction $construction" "--boundary $boundary" "--heading $heading"; do
+    hasLineEnd "$f" && refuse "${f%% *} holds a line end"
+done
 [ -n "$project" ] || project=$root/examples/demo
 [ -d "$project" ] || refuse "--project $project is not a folder"
-# the one file of its kind in the project, or VAPRWORK of that kind
+# VAPRWORK of a kind in the project, else the one file of that kind; the
+# names in any letter case, as VAPRIX finds them (roof.wal for ROOF)
 projectFile() {
-    if [ -e "$project/VAPRWORK.$1" ]; then
-        printf '%s\n' "$project/VAPRWORK.$1"
-        return
-    fi
-    found= several=
-    for f in "$project"/*."$1"; do
+    found= several= vaprwork=
+    for f in "$project"/*.$2; do
         [ -f "$f" ] || continue
+        case $(basename -- "$f" | tr '[:lower:]' '[:upper:]') in "VAPRWORK.$1") vaprwork=$f ;; esac
         [ -z "$found" ] || several=1
         found=$f
     done
-    [ -z "$several" ] || refuse "$project holds several .$1 files and no VAPRWORK.$1: name one with --$2"
+    if [ -n "$vaprwork" ]; then
+        printf '%s\n' "$vaprwork"
+        return
+    fi
+    [ -z "$several" ] || refuse "$project holds several .$1 files and no VAPRWORK.$1: name one with --$3"
     printf '%s\n' "$found"
 }
-[ -n "$construction" ] || construction=$(projectFile WAL construction)
-[ -n "$boundary" ] || boundary=$(projectFile BOC boundary)
-[ -n "$heading" ] || heading=$(projectFile PRT heading)
+[ -n "$construction" ] || construction=$(projectFile WAL '[Ww][Aa][Ll]' construction)
+[ -n "$boundary" ] || boundary=$(projectFile BOC '[Bb][Oo][Cc]' boundary)
+[ -n "$heading" ] || heading=$(projectFile PRT '[Pp][Rr][Tt]' heading)
 [ -n "$construction" ] || refuse "$project holds no construction (.WAL file)"
 [ -n "$boundary" ] || refuse "$project holds no boundary conditions (.BOC file)"
 for f in "$construction" "$boundary" ${heading:+"$heading"}; do
     [ -f "$f" ] && [ -r "$f" ] || refuse "$f is not a file that can be read"
 done
-absolute() { printf '%s/%s\n' "$(cd -- "$(dirname -- "$1")" && pwd)" "$(basename -- "$1")"; }
+absolute() { printf '%s/%s\n' "$(enter "$(dirname -- "$1")" && pwd)" "$(basename -- "$1")"; }
 construction=$(absolute "$construction")
 boundary=$(absolute "$boundary")
 [ -z "$heading" ] || heading=$(absolute "$heading")
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+tr -d '\r' < "$construction" > "$work/wal"
+tr -d '\r' < "$boundary" > "$work/boc"
 # The names and comments as the user sees and types them: the files hold
-# code page 437, the terminal UTF-8.
-readable() { tr -d '\r' < "$1" | iconv -f CP437 -t UTF-8; }
-readable "$construction" > "$work/wal"
-readable "$boundary" > "$work/boc"
+# code page 437, the terminal UTF-8. A name field is 15 characters of the
+# file, one byte each: it is cut there, before a letter becomes two bytes.
+shown() { iconv -f CP437 -t UTF-8; }
 # trimmed names of the lines of one key, one per line
-names() { awk -v key="$1" 'substr($0, 1, 2) == key {
-    n = substr($0, 4, 15); sub(/^ +/, "", n); sub(/ +$/, "", n); print n }' "$2"; }
+names() { LC_ALL=C awk -v key="$1" 'substr($0, 1, 2) == key {
+    n = substr($0, 4, 15); sub(/^ +/, "", n); sub(/ +$/, "", n); print n }' "$2" | shown; }
 names LA "$work/wal" > "$work/layers"
 names BC "$work/boc" > "$work/periods"
-comment() { sed -n 's/^C1 *//p' "$1" | head -n 1 | sed 's/ *$//'; }
+comment() { sed -n 's/^C1 *//p' "$1" | head -n 1 | sed 's/ *$//' | shown; }
 
 # The line of the list $2 that is $1 (a number within its lines, or the one
 # name), or a refusal naming what $3 holds.
@@ -371,8 +391,12 @@ if [ -n "$emit" ]; then
     hasLineEnd "$emit" && refuse "--emit-commands holds a line end"
     [ ! -d "$emit" ] || refuse "--emit-commands $emit is a folder"
 fi
-if [ -d "$out/variants" ] && ! madeBySweep "$out"; then
-    refuse "$out/variants was not made by this script; name another --out"
+if ! madeBySweep "$out"; then
+    [ ! -e "$out" ] || [ -d "$out" ] || refuse "--out $out is not a folder"
+    [ ! -e "$out/variants" ] || refuse "$out/variants was not made by this script; name another --out"
+    for f in $results; do
+        [ ! -e "$out/$f" ] || refuse "$out holds $f and no study of this script; name another --out"
+    done
 fi
 
 if [ -z "$vaprix" ]; then
@@ -393,8 +417,12 @@ fi
 
 # ---------------------------------------------------------------- variants --
 mkdir -p -- "$out"
-out=$(cd -- "$out" && pwd)
-if madeBySweep "$out"; then rm -rf -- "$out/variants"; fi
+out=$(enter "$out" && pwd)
+# an earlier study of this script's goes whole: its variants, table and plots
+if madeBySweep "$out"; then
+    rm -rf -- "$out/variants"
+    for f in $results; do rm -f -- "$out/$f"; done
+fi
 mkdir -- "$out/variants"
 width=$(printf '%d' "$total" | wc -c)
 [ "$width" -ge 3 ] || width=3
@@ -447,5 +475,4 @@ else
 fi
 tr '\n' '\0' < "$out/variants/commands" | xargs -0 -n 1 -P "$jobs" sh -c || true
 rm -rf "$work"
-trap - EXIT
 collectStudy

@@ -112,6 +112,18 @@ grep -q "variant 009 has not run" early.err || fail "the variants that have not 
 "$sweep" --collect "$out 2" > /dev/null 2> collect.err || fail "--collect ended with status $? ($(cat collect.err))"
 cmp -s "$csv" "$out 2/sweep.csv" || fail "the collected table differs: $(diff "$csv" "$out 2/sweep.csv")"
 
+# Ctrl+C in the middle of the runs (the signal to the whole process group)
+# ends the study and leaves no temporary folder.
+set -m
+"$sweep" --vaprix "$vaprix" --values 0.02:0.40:40 --years 999 --steps 100 --jobs 2 --out stopped > /dev/null 2>&1 &
+study=$!
+set +m
+for _ in $(seq 200); do [ -e stopped/variants/001/report.txt ] && break; sleep 0.1; done
+kill -INT -- "-$study"
+wait "$study"
+[ $? -ne 0 ] || fail "the study stopped by Ctrl+C ended with status 0"
+[ -z "$(ls "$TMPDIR")" ] || fail "a study stopped by Ctrl+C leaves its temporary folder: $(ls "$TMPDIR")"
+
 # A series on the demo wall, one run at a time and three at once.
 "$sweep" --vaprix "$vaprix" --values "0.04 0.08 0.12" --years 2 --steps 10 --jobs 3 --out all > /dev/null 2>&1 ||
     fail "the series on the demo wall failed"
@@ -140,16 +152,18 @@ grep -q 'refused variant 002 (lambda = 0): .*thermal conductivity lambda 0 is be
 [ "$(wc -l < refused/sweep.csv)" -eq 2 ] || fail "the accepted variant is not in the table"
 
 # The series as written into the variants (no run needed to see them).
-while IFS='|' read -r values expected; do
+while IFS='|' read -r args values expected; do
+    read -ra options <<< "$args"
     rm -rf series
-    "$sweep" --vaprix "$vaprix" --values "$values" --out series --emit-commands series.txt 2> series.err ||
+    "$sweep" --vaprix "$vaprix" "${options[@]}" --values "$values" --out series --emit-commands series.txt 2> series.err ||
         fail "--values $values: $(cat series.err)"
     [ "$(cut -d' ' -f2 series/variants/list | tr '\n' ' ')" = "$expected" ] ||
         fail "--values $values gives $(cut -d' ' -f2 series/variants/list | tr '\n' ' ')"
 done <<'EOF'
-0.02:0.10:5|0.02 0.04 0.06 0.08 0.10 
-5:5000:4:log|5 50 500 5000 
-0.1,0.2 .3  1E-3|0.1 0.2 .3 1E-3 
+--value theta1 --period all|-0.7:0.2:10|-0.7 -0.6 -0.5 -0.4 -0.3 -0.2 -0.1 0 0.1 0.2 
+--value d|0.02:0.10:5|0.02 0.04 0.06 0.08 0.10 
+--value mu|5:5000:4:log|5 50 500 5000 
+--value d|0.1,0.2 .3  1E-3|0.1 0.2 .3 1E-3 
 EOF
 grep -q '^LA   Rock wool 035 *0\.1    0\.0350  ' series/variants/001/VARIANT.WAL ||
     fail "the thickness is not written where it was: $(grep '^LA' series/variants/001/VARIANT.WAL)"
@@ -174,11 +188,49 @@ done <<'EOF'
 --value d --values 0.1 --years 4 --steps 2|VARIANT.BOC|^N[CS]   [42]$|2
 EOF
 
+# A name beyond ASCII (code page 437 in the file, one byte a letter) is the
+# whole name: chosen by name, shown whole on the axis.
+mkdir umlaut
+cp "$src"/examples/flat-roof/FLATROOF.* umlaut/
+sed -i 's/^LA   Bitumen sheet/LA Schwei\xe1bahn V60/' umlaut/FLATROOF.WAL
+"$sweep" --vaprix "$vaprix" --project umlaut --layer "Schweißbahn V60" --value mud --values 10 --out umlaut/out \
+    --emit-commands umlaut/commands.txt 2> umlaut.err || fail "a layer named beyond ASCII: $(cat umlaut.err)"
+grep -qxF 'axis1=μ·d of layer 3, Schweißbahn V60 [m]' umlaut/out/variants/study ||
+    fail "the axis of a layer named beyond ASCII: $(grep axis1 umlaut/out/variants/study)"
+
+# The results folder is the one named: not one of the same name on a CDPATH
+# of the caller's, not the folder before for "-".
+mkdir -p elsewhere/res named
+(cd named && CDPATH=$work/elsewhere "$sweep" --vaprix "$vaprix" --values 0.1 --out res --emit-commands res.txt &&
+    "$sweep" --vaprix "$vaprix" --values 0.1 --out - --emit-commands dash.txt) 2> cd.err ||
+    fail "--out res with a CDPATH, --out -: $(cat cd.err)"
+[ -e named/res/variants/list ] && [ -e named/-/variants/list ] && [ -z "$(ls elsewhere/res)" ] ||
+    fail "the variants are not in the folders named"
+
+# A project of lower-case file names, as VAPRIX finds them; a project whose
+# name ends in a line end is refused, never taken for the one without it.
+mkdir lower
+for kind in WAL BOC PRT; do cp "$src/examples/flat-roof/FLATROOF.$kind" "lower/roof.${kind,,}"; done
+"$sweep" --vaprix "$vaprix" --project lower --layer 3 --value mud --values 10 --out lower/out \
+    --emit-commands lower/commands.txt 2> lower.err || fail "a project of lower-case names: $(cat lower.err)"
+grep -q '^LA   Bitumen sheet    0.0040    0.1700       2500 ' lower/out/variants/001/VARIANT.WAL ||
+    fail "the project of lower-case names: $(grep '^LA' lower/out/variants/001/VARIANT.WAL)"
+mkdir "lower"$'\n'
+"$sweep" --vaprix "$vaprix" --project "lower"$'\n' --layer 3 --value mud --values 10 --out ended \
+    --emit-commands ended.txt > /dev/null 2> ended.err
+[ $? -eq 2 ] && grep -q 'holds a line end' ended.err && [ ! -e ended ] ||
+    fail "a project name ending in a line end: $(cat ended.err)"
+
+# the help is the whole head of the script, to its last line
+[ "$("$sweep" --help | tail -n 1)" = "one has not run), naming it with VAPRIX's reason; 2 for bad options." ] ||
+    fail "--help ends with: $("$sweep" --help | tail -n 1)"
+
 # Bad values and options never reach a project file and end with status 2
 # and the reason; a value is not a file-name pattern, and a backslash does
 # not make a number.
 mkdir -p globbed home/.config && touch globbed/0.05
 mkdir -p foreign/variants && touch foreign/variants/keep
+mkdir mine && echo keep > mine/map.png && touch afile
 while IFS='|' read -r option value reason; do
     (cd globbed && HOME=$work/home "$sweep" --vaprix "$vaprix" "$option" "$value" --values 0.1 2> ../bad.err > /dev/null)
     status=$?
@@ -192,11 +244,16 @@ done <<'EOF'
 --out|/|--out is the root folder
 --out|../home|--out is the home folder
 --out|../home/.config/..|--out is the home folder
+--out|../home/new/..|--out is the home folder
 --out|../foreign|variants was not made by this script
+--out|../mine|../mine holds map.png and no study of this script
+--out|../afile|--out ../afile is not a folder
 --assess|din4108-9|--assess din4108-9: vaprix: --assess takes
 EOF
 [ -e foreign/variants/keep ] || fail "a folder of variants the script did not make was removed"
+[ "$(cat mine/map.png)" = keep ] || fail "a map the script did not make was replaced"
 [ -e /variants ] && fail "variants were written into the root folder"
+[ -e home/new ] && fail "a folder was made for a refused --out"
 while IFS='|' read -r values reason; do
     (cd globbed && "$sweep" --vaprix "$vaprix" --values "$values" --out out 2> ../bad.err > /dev/null)
     status=$?
@@ -211,4 +268,9 @@ done <<'EOF'
 1:2|is not FROM:TO:COUNT
 0:1:5:log|a logarithmic series runs between values above 0
 EOF
+# a new study in the folder of an earlier one starts without its table and plots
+"$sweep" --vaprix "$vaprix" --values "0.04 0.08" --out all --emit-commands again.txt 2> again.err ||
+    fail "a study in the folder of an earlier one: $(cat again.err)"
+[ -z "$(ls all | grep -E '^(sweep|map)[.]')" ] || fail "the earlier study's results are left: $(ls all)"
+
 echo "sweep example: ok"
