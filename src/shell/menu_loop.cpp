@@ -1,4 +1,5 @@
 #include "shell/menu_loop.h"
+#include "shell/assessment_action.h"
 #include "shell/editor_actions.h"
 #include "shell/program.h"
 #include "shell/run_action.h"
@@ -50,7 +51,7 @@ void runAsEntered(Program& program) {
 void quitConfirmation(Program& program) { confirmQuit(program); }
 
 using MenuAction = void (*)(Program&);
-// Index = function key; F6 and F9 have no action.
+// Index = function key; F6 has no action.
 constexpr std::array<MenuAction, 11> kMenuActions = {
     nullptr,
     openConstructionEditor,   // F1
@@ -61,9 +62,17 @@ constexpr std::array<MenuAction, 11> kMenuActions = {
     noAction,                 // F6
     runPlainDiffusion,        // F7
     runAsEntered,             // F8
-    noAction,                 // F9
+    openAssessment,           // F9
     quitConfirmation,         // F10
 };
+
+// F9's label does not follow the others' numbering (message 152 is the
+// editors' key without a function): message 91, or the label built in here
+// where a message file older than the key has only blanks there.
+constexpr int kAssessmentLabel = 91;
+constexpr const char* kAssessmentBuiltInLabel = "Assess-ment bystand- ards";
+
+bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
 
 } // namespace
 
@@ -123,6 +132,8 @@ void runMainLoop(Program& program) {
     while (!program.quit) {
         showTitleScreen(program);
         program.softKeys.setLabels(program.messages, kMenuFirstLabel);
+        const std::string& label = program.messages[kAssessmentLabel];
+        program.softKeys.setLabel(9, blank(label) ? kAssessmentBuiltInLabel : label);
         int key = program.softKeys.chooseSoftKey();
         kMenuActions[static_cast<size_t>(key)](program);
     }

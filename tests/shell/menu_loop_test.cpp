@@ -91,10 +91,9 @@ TEST(StartUp, HeadingLinesAndSettings) {
     EXPECT_FALSE(s.program.reportChannel.onPrinter());
 }
 
-TEST(MainLoop, F6AndF9AreIgnoredAndF10F10Quits) {
+TEST(MainLoop, F6IsIgnoredAndF10F10Quits) {
     Started s;
     s.con.functionKey(6);
-    s.con.functionKey(9);
     s.con.type("x");
     s.con.extended(scan::Down);
     s.con.extended(84);           // Shift+F1
@@ -202,7 +201,6 @@ TEST(MainLoop, BlankLabelsOnlyDisableWhenTheyAreBlank) {
     Program program(con, {}, makePrinterPort("printer.out"));
     startUp(program);
     con.functionKey(6);
-    con.functionKey(9);    // still blank: ignored
     con.functionKey(10);
     con.functionKey(10);
     con.takeWritten();
