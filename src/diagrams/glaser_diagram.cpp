@@ -114,7 +114,8 @@ void drawOutline(GraphicsLayer& g, const Project& project, const GlaserProfile& 
 }
 
 // Where the line touches saturation: the place's extent on a bar low in the
-// picture, its name under it, and a dashed line up to where its water is.
+// picture, its name under it, a dashed line up to where its water is, and a
+// cross on saturation at its ends.
 void drawPlaces(GraphicsLayer& g, const GlaserProfile& profile, double P) {
     const double S = profile.sdTotal;
     const double bar = P / 10, tick = P / 40;
@@ -126,9 +127,9 @@ void drawPlaces(GraphicsLayer& g, const GlaserProfile& profile, double P) {
         g.DrawLine(to, bar - tick, to, bar + tick);
         g.SelectLineStyle(3);
         g.DrawLine(place.sd, bar, place.sd, pressureAt(profile, place.sd));
-        g.SetTextAlign(5);
-        g.DrawText(place.sd, P / 20, place.where);
-        // a cross on saturation at the ends of the place
+        // beside the line, which at a layer boundary is the boundary's own
+        g.SetTextAlign(2);
+        g.DrawText(place.sd + S / 100, P / 20, place.where);
         g.SelectLineStyle(1);
         for (int end : {place.first, place.last}) {
             const GlaserPoint& point = profile.points[end];
