@@ -7,6 +7,7 @@
 #include "ui/text_helpers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace vaprix {
@@ -21,6 +22,8 @@ constexpr long long kMostTicks = 10000; // a scale of more ticks than dots only 
 constexpr int kNameRows = 4;            // rows of layer names below the construction; the fifth is sd's
 constexpr std::size_t kLongestTitle = 60;
 constexpr char kDegree = '\xF8';
+constexpr double kGlyphDots = 8;       // a character of the dot font
+constexpr double kDotSpacing = 4;       // device steps between the dots of a dotted line
 
 std::string degrees(double theta) { return formatFixed(theta, 0, 1) + kDegree + "C"; }
 std::string pascals(double p) { return formatFixed(p, 0, 0) + " Pa"; }
@@ -95,15 +98,28 @@ void drawOutline(GraphicsLayer& g, const Project& project, const GlaserProfile& 
     g.DrawLine(0, 0, S, 0);
     g.DrawLine(0, P, S, P);
 
+    // Over sd a thin layer of little resistance has next to no width, so a
+    // name goes on the first row where it clears the names before it.
     g.SetTextAlign(2);
-    int shown = 0;
+    const DeviceState& device = g.state(g.currentDevice());
+    std::array<double, kNameRows + 1> rowEnd;   // device x where each row is free again
+    rowEnd.fill(-1e9);
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         if (points[i].interfaceNumber == 0 && i != 0) continue;
         const int layer = points[i].layer;
         if (layer < 1 || layer > kMaxLayers) continue;
-        const int r = shown++ % kNameRows + 1;
         std::string name = project.construction.layerNames[layer];
         trimBoth(name);   // from its boundary on, whatever its field held
+        const double start = device.scaleX * points[i].sd + device.offsetX;
+        int r = 1;
+        for (int k = 1; k <= kNameRows; ++k) {
+            if (rowEnd[k] < start) {
+                r = k;
+                break;
+            }
+            if (rowEnd[k] < rowEnd[r]) r = k;
+        }
+        rowEnd[r] = start + kGlyphDots * (static_cast<double>(name.size()) + 1);
         g.DrawText(points[i].sd, P / 50 - r * P / 16, name);
     }
     const double y = P / 50 - (kNameRows + 1) * P / 16;
@@ -127,9 +143,9 @@ void drawPlaces(GraphicsLayer& g, const GlaserProfile& profile, double P) {
         g.DrawLine(to, bar - tick, to, bar + tick);
         g.SelectLineStyle(3);
         g.DrawLine(place.sd, bar, place.sd, pressureAt(profile, place.sd));
-        // beside the line, which at a layer boundary is the boundary's own
+        // from its inner end, beside the line that at a boundary is the boundary
         g.SetTextAlign(2);
-        g.DrawText(place.sd + S / 100, P / 20, place.where);
+        g.DrawText(from + S / 100, P / 20, place.where);
         g.SelectLineStyle(1);
         for (int end : {place.first, place.last}) {
             const GlaserPoint& point = profile.points[end];
@@ -140,13 +156,33 @@ void drawPlaces(GraphicsLayer& g, const GlaserProfile& profile, double P) {
     }
 }
 
+// Saturation dotted as one line of style 2 would be (a dot every fourth
+// step of the device's line), over slices far shorter than four dots: a
+// DrawLine per slice would start its pattern afresh and draw none.
+void drawDottedSaturation(GraphicsLayer& g, const GlaserProfile& profile) {
+    const DeviceState& device = g.state(g.currentDevice());
+    const auto& points = profile.points;
+    double untilDot = kDotSpacing;   // device steps to the next dot
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const GlaserPoint &a = points[i - 1], &b = points[i];
+        if (!a.saturationKnown || !b.saturationKnown) {
+            untilDot = kDotSpacing;
+            continue;
+        }
+        const double steps = std::fabs((b.sd - a.sd) * device.scaleX) + std::fabs((b.psat - a.psat) * device.scaleY);
+        double at = untilDot;
+        for (; at <= steps; at += kDotSpacing) {
+            const double t = at / steps;
+            const double sd = a.sd + (b.sd - a.sd) * t, psat = a.psat + (b.psat - a.psat) * t;
+            g.DrawLine(sd, psat, sd, psat);
+        }
+        untilDot = at - steps;
+    }
+}
+
 void drawPressures(GraphicsLayer& g, const GlaserProfile& profile) {
     const auto& points = profile.points;
-    // saturation, where the method fixes it
-    g.SelectLineStyle(2);
-    for (std::size_t i = 1; i < points.size(); ++i)
-        if (points[i - 1].saturationKnown && points[i].saturationKnown)
-            g.DrawLine(points[i - 1].sd, points[i - 1].psat, points[i].sd, points[i].psat);
+    drawDottedSaturation(g, profile);
     // the straight line the vapour would take without saturation, where it
     // is not the tangent line itself
     if (!profile.places.empty() && points.front().saturationKnown) {
