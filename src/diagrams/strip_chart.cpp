@@ -2,6 +2,7 @@
 
 #include "diagrams/diagram_frame.h"
 #include "model/number_text.h"
+#include "platform/printer_table.h"
 #include "reports/report_context.h"
 
 #include <algorithm>
@@ -11,12 +12,12 @@ namespace vaprix {
 
 namespace {
 
-constexpr char ESC = '\x1B';
 constexpr std::uint8_t kFullColumn = 0xFF;   // all eight dots of a column
 constexpr std::uint8_t kMarkColumn = 0x3C;   // its middle four dots
 constexpr double kWetter = 1e-9;             // [kg/m3]
 constexpr int kMarkReach = 3;                // columns each side of a marked interface
 constexpr int kNameColumn = 25;              // text column above the strip's left end
+constexpr int kStripColumns = 52;            // the strip's width in text columns
 constexpr int kLastColumn = 79;
 constexpr int kLabelBlanks = 10;
 
@@ -33,22 +34,10 @@ public:
     explicit StripLine(const StripGeometry& g) : g_(g), bytes_(static_cast<std::size_t>(g.lineBytes), 0) {}
 
     // all dots of column n
-    void set(long long n) {
-        if (!on(n)) return;
-        if (g_.columnBytes)
-            bytes_[static_cast<std::size_t>(n)] = kFullColumn;
-        else
-            bytes_[static_cast<std::size_t>(n / 8)] |= dotBit(n);
-    }
+    void set(long long n) { put(n, kFullColumn); }
     // the middle dots of column n (replacing what the column held), or the
     // one dot of a raster row
-    void mark(long long n) {
-        if (!on(n)) return;
-        if (g_.columnBytes)
-            bytes_[static_cast<std::size_t>(n)] = kMarkColumn;
-        else
-            bytes_[static_cast<std::size_t>(n / 8)] |= dotBit(n);
-    }
+    void mark(long long n) { put(n, kMarkColumn); }
     void markAround(long long n) {
         for (long long c = n - kMarkReach; c <= n + kMarkReach; ++c)
             if (c != n) mark(c);
@@ -56,6 +45,14 @@ public:
     std::vector<std::uint8_t> take() { return std::move(bytes_); }
 
 private:
+    // A column byte becomes `column`; a raster row gets the one dot of column n.
+    void put(long long n, std::uint8_t column) {
+        if (!on(n)) return;
+        if (g_.columnBytes)
+            bytes_[static_cast<std::size_t>(n)] = column;
+        else
+            bytes_[static_cast<std::size_t>(n / 8)] |= dotBit(n);
+    }
     bool on(long long n) const { return n >= 0 && n < dots(); }
     long long dots() const { return g_.columnBytes ? g_.lineBytes : 8LL * g_.lineBytes; }
     static std::uint8_t dotBit(long long n) { return static_cast<std::uint8_t>(0x80 >> (n % 8)); }
@@ -64,59 +61,21 @@ private:
     std::vector<std::uint8_t> bytes_;
 };
 
-std::string bytesOf(std::initializer_list<int> list) {
-    std::string s;
-    for (int b : list) s.push_back(static_cast<char>(b));
-    return s;
-}
-
-std::string rasterText(const std::vector<std::uint8_t>& line) { return std::string(line.begin(), line.end()); }
-
-// 6. The raster line in the printer's language.
-std::string rasterLine(int pr, const std::vector<std::uint8_t>& line) {
-    const std::string data = rasterText(line);
-    std::string out;
-    // line spacing, start
-    switch (pr) {
-    case 1: out += bytesOf({ESC, 'A', 0x08}); break;
-    case 2: case 4: out += bytesOf({ESC, '3', 0x18}); break;
-    case 3: out += bytesOf({ESC, '3', 0x1D}); break;
-    case 5: out += bytesOf({0x1E, ESC, '%', '9', 0x13}); break;
-    case 6: out += ESC + std::string("*t100R") + ESC + "*r0A"; break;
-    case 7: out += ESC + std::string("*r640S") + ESC + "*rA"; break;
-    case 8: out += ESC + std::string("[4 L"); break;
-    default: break;
+// The raster line in the printer's language: its start, the line's bytes
+// as often as the type sends them (after a counted header, or each after
+// the graphics command), LF CR after a column band, and the end.
+std::string rasterLine(const PrinterType& type, const std::vector<std::uint8_t>& line) {
+    const std::string data(line.begin(), line.end());
+    std::string out = type.stripStart.bytes();
+    const auto repeats = static_cast<std::size_t>(type.stripRepeats);
+    if (type.countedHeader.given()) out += type.countedHeader.bytes(data.size() * repeats);
+    for (std::size_t row = 0; row < repeats; ++row) {
+        out += type.graphicsCommand;
+        out += data;
     }
-    // data
-    switch (pr) {
-    case 1: out += bytesOf({ESC, 'K', 0x80, 0x02}) + data; break;
-    case 2: out += bytesOf({ESC, '*', 0x05, 0xE0, 0x01}) + data; break;
-    case 3: case 4: out += bytesOf({ESC, 'K', 0xE0, 0x01}) + data; break;
-    case 5: out += bytesOf({ESC, '%', '2', 0x05, 0x00}) + data; break;
-    case 6: case 7:
-        for (int row = 0; row < 8; ++row) out += ESC + std::string("*b80W") + data;
-        break;
-    case 8:
-        out += ESC + std::string("[960;80;100;.r");
-        for (int row = 0; row < 12; ++row) out += data;
-        break;
-    default: break;
-    }
-    if (pr >= 1 && pr <= 5) out += bytesOf({0x0A, 0x0D});
-    // after the data
-    if (pr >= 1 && pr <= 4) out += bytesOf({ESC, '2'});
-    if (pr == 5) out += bytesOf({ESC, '8'});
-    if (pr == 6 || pr == 7) out += ESC + std::string("*rB");
-    if (pr == 8) out += "\r\n";
+    if (type.columnBytes()) out += kLineFeedReturn;
+    type.stripEnd.appendTo(out);
     return out;
-}
-
-// 7. After the run's last step.
-std::string lastStepFinish(int pr) {
-    if (pr >= 1 && pr <= 4) return bytesOf({ESC, '2'});
-    if (pr == 5) return bytesOf({ESC, '6'});
-    if (pr == 8) return ESC + std::string("[0 L");
-    return {};
 }
 
 void writeHeading(DiagramContext& context, const DiagramRun& run, const StripGeometry& geometry, double days) {
@@ -139,13 +98,13 @@ void writeHeading(DiagramContext& context, const DiagramRun& run, const StripGeo
 
 } // namespace
 
+// The line is as wide as the type's page; the margin and the strip are the
+// same text columns on every printer.
 std::optional<StripGeometry> stripGeometry(int printer) {
-    switch (printer) {
-    case 1: case 5: return StripGeometry{640, 192, 416, 8, true};
-    case 2: case 3: case 4: return StripGeometry{480, 144, 312, 6, true};
-    case 6: case 7: case 8: return StripGeometry{80, 192, 416, 8, false};
-    default: return std::nullopt;
-    }
+    const PrinterType* type = printerType(printer);
+    if (!type) return std::nullopt;
+    const int C = type->dotsPerCharacter();
+    return StripGeometry{type->lineBytes(), (kNameColumn - 1) * C, kStripColumns * C, C, type->columnBytes()};
 }
 
 std::vector<std::uint8_t> buildStripLine(const StripGeometry& geometry, const DiagramRun& run) {
@@ -211,31 +170,33 @@ std::vector<std::string> stripLayerNameLines(const Construction& c, const StripG
 
 void printStripLine(DiagramContext& context, const DiagramRun& run, int year, int period, int step, double days) {
     const int pr = context.settings.PR;
-    const std::optional<StripGeometry> geometry = stripGeometry(pr);
-    if (!geometry) {
+    const PrinterType* type = printerType(pr);
+    if (!type) {
         noteOnce(context, kStripChartReport,
-                 "Report 10 is not printed: printer type " + std::to_string(pr) + " is not one of 1 to 8.");
+                 "Report 10 is not printed: printer type " + std::to_string(pr) + " is not one of 1 to " +
+                     std::to_string(printerTypeCount()) + ".");
         return;
     }
+    const StripGeometry geometry = *stripGeometry(pr);
     if (!diagramDrawable(context, kStripChartReport, run)) return;
 
     // 1. to 3.
-    const std::vector<std::uint8_t> line = buildStripLine(*geometry, run);
+    const std::vector<std::uint8_t> line = buildStripLine(geometry, run);
     // 4.
     ReportChannel& channel = context.channel;
     channel.selectReportOutput(kPrinterDevice);
     // 5. the heading, or the step's label, overprinted by the raster line
     if (year == 0)
-        writeHeading(context, run, *geometry, days);
+        writeHeading(context, run, geometry, days);
     else
         channel.write(whole(year, 3) + whole(period, 3) + whole(step, 3) + formatFixed(days, 5, 0) +
                       blanks(kLabelBlanks) + "\r");
     // 6.
-    channel.write(rasterLine(pr, line));
+    channel.write(rasterLine(*type, line));
     // 7.
     const BoundaryConditions& b = run.project.boundary;
     if (year != 0 && year == b.NC && period == b.P && step == b.NS) {
-        channel.write(lastStepFinish(pr));
+        channel.write(type->stripLastStep.bytes());
         channel.writeRule();
         if (context.settings.FF == 1) {
             channel.write(std::string_view(&kFormFeed, 1));

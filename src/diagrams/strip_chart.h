@@ -22,10 +22,10 @@ struct StripGeometry {
     int margin;
     int width;
     int dotsPerCharacter;
-    bool columnBytes;   // PR 1 to 5: a byte is one dot column, 8 rows high
+    bool columnBytes;   // a byte is one dot column, 8 rows high (else 8 dots of a row)
 };
 
-// Nothing for a printer type outside 1..8.
+// Nothing for a number that is no printer type.
 std::optional<StripGeometry> stripGeometry(int printer);
 
 // The raster line of the current state.

@@ -38,11 +38,12 @@ public:
                 return;
             }
             modified_ = true;
+            b_.source = sourceAsItStands(ctx_.settings.D2, b_.fileName);
             newConditions();
         }
         saveOnLeaving(ctx_, grid_, FileKind::Boundary, b_.fileName, modified_,
-                      [&](const std::string& name) {
-                          return writeBoundaryConditions(ctx_.settings.D2, name, b_);
+                      [&](const std::string& name, Overwrite overwrite) {
+                          return writeBoundaryConditions(ctx_.settings.D2, name, b_, &b_.source, overwrite);
                       });
     }
 

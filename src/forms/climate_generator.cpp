@@ -12,6 +12,8 @@
 #include "ui/screen_helpers.h"
 
 #include <cstdint>
+#include <functional>
+#include <string>
 
 namespace vaprix {
 
@@ -49,8 +51,10 @@ void redrawTable(EditorContext& ctx, const BoundaryConditions& b) {
 }
 
 // Two numbers on the input lines, starting from the two values written with
-// one decimal; asked again until the line holds exactly two.
-void askTwoNumbers(EditorContext& ctx, int message, double& first, double& second) {
+// one decimal; asked again until the line holds exactly two and the law they
+// make gives months the table takes (refusal says what is wrong, or nothing).
+void askTwoNumbers(EditorContext& ctx, int message, double& first, double& second,
+                   const std::function<std::string(double, double)>& refusal) {
     InputKit& kit = ctx.kit;
     clearQuestion(kit);
     showPrompt(kit, message);
@@ -61,6 +65,11 @@ void askTwoNumbers(EditorContext& ctx, int message, double& first, double& secon
         editLine(kit.console, kit.buffer.text());
         parseNumberList(kit, kit.buffer.text(), ok, numbers);
         checkNumberCount(kit, ok, numbers.count, 2);
+        if (!ok) continue;
+        if (const std::string why = refusal(numbers.values[0], numbers.values[1]); !why.empty()) {
+            ok = false;
+            showError(kit, why);
+        }
     }
     first = numbers.values[0];
     second = numbers.values[1];
@@ -95,6 +104,7 @@ public:
 
     void run() {
         readClimate(climate_);
+        before_ = b_.fileName;
         const OrientationCodes codes(ctx_.messages());
         q_ = startParameters(codes);
         startClimateYear(b_, ctx_.messages());
@@ -140,17 +150,21 @@ private:
     }
 
     // Always saved, under the proposed name or the one the user gives. A
-    // failed save stays on line 19 until a key is pressed.
+    // failed save stays on line 19 until a key is pressed, and the current
+    // name stays the one before, so that the title screen names no file that
+    // is not there.
     void save() {
         bool changed = false;
         askFileName(ctx_.kit, ctx_.settings, b_.fileName, changed, FileKind::Boundary);
-        if (!showSaveResult(ctx_.console(), ctx_.messages(),
-                            writeBoundaryConditions(ctx_.settings.D2, b_.fileName, b_)))
-            waitForKey(ctx_.console());
+        if (!saveAsking(ctx_.kit, [&](Overwrite overwrite) {
+                return writeBoundaryConditions(ctx_.settings.D2, b_.fileName, b_, &b_.source, overwrite);
+            }))
+            b_.fileName = before_;
     }
 
     EditorContext& ctx_;
     BoundaryConditions& b_;
+    std::string before_;   // the current name when the generator opened
     ClimateData climate_;
     ClimateParameters q_;
 };
@@ -173,11 +187,29 @@ void askOutdoorExposure(EditorContext& ctx, BoundaryConditions& b, const Climate
 }
 
 void askIndoorClimate(EditorContext& ctx, BoundaryConditions& b, ClimateData& climate, ClimateParameters& q) {
-    askTwoNumbers(ctx, kMsgIndoorTemperatureLaw, climate.a, climate.b);
+    // A typed law is tried on the twelve months first: one that would give a
+    // month the table cannot take (or no number) names that month instead.
+    auto refusal = [&](const ClimateData& tried) {
+        BoundaryConditions year = b;
+        computeIndoorMonths(year, tried, q);
+        capHumidity(year);
+        return monthRefusal(year);
+    };
+    askTwoNumbers(ctx, kMsgIndoorTemperatureLaw, climate.a, climate.b, [&](double a, double slope) {
+        ClimateData tried = climate;
+        tried.a = a;
+        tried.b = slope;
+        return refusal(tried);
+    });
     std::int16_t k = static_cast<std::int16_t>(q.indoorClass);
     askInteger(ctx.kit, k, kMsgIndoorClass, true, true, true, 1, kIndoorClasses);
     q.indoorClass = k;
-    askTwoNumbers(ctx, kMsgIndoorVapourLaw, climate.x[k], climate.y[k]);
+    askTwoNumbers(ctx, kMsgIndoorVapourLaw, climate.x[k], climate.y[k], [&](double x, double y) {
+        ClimateData tried = climate;
+        tried.x[k] = x;
+        tried.y[k] = y;
+        return refusal(tried);
+    });
     computeIndoorMonths(b, climate, q);
     capHumidity(b);
     nameTheChoice(ctx, b, climate, q);

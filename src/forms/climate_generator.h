@@ -33,7 +33,8 @@ void swapSides(EditorContext& ctx, BoundaryConditions& b, const ClimateData& cli
 // The whole generator. The climate file is read first: when it cannot be
 // taken, IoError leaves the conditions as they were. Otherwise the generated
 // year replaces them, comment and file name included, and is always saved
-// under the name the user confirms.
+// under the name the user confirms; when it is not saved, the file name
+// stays the one it was.
 void generateClimate(EditorContext& ctx, BoundaryConditions& b);
 
 } // namespace vaprix

@@ -2,6 +2,7 @@
 
 #include "model/number_text.h"
 #include "model/saturation.h"
+#include "model/value_bounds.h"
 #include "reports/report_context.h"
 #include "ui/text_helpers.h"
 
@@ -120,6 +121,26 @@ void capHumidity(BoundaryConditions& b) {
         cap(period.t1, period.p1, period.phi1);
         cap(period.t2, period.p2, period.phi2);
     }
+}
+
+std::string monthRefusal(const BoundaryConditions& b) {
+    for (int i = 1; i <= kMonths; ++i) {
+        const Period& period = b.periods[i];
+        const struct {
+            double value;
+            ValueBounds bounds;
+            const char* column;   // as the table heads it
+        } fields[] = {
+            {period.t1, kTemperatureBounds, "temp 1"},
+            {period.p1, vapourPressureBounds(period.t1), "vap.p 1"},
+            {period.t2, kTemperatureBounds, "temp 2"},
+            {period.p2, vapourPressureBounds(period.t2), "vap.p 2"},
+        };
+        for (const auto& f : fields)
+            if (std::string problem = boundsProblem(f.value, f.bounds); !problem.empty())
+                return period.name + ": " + f.column + " " + problem;
+    }
+    return {};
 }
 
 std::string buildClimateComment(MessageTable& messages, const ClimateData& c, const ClimateParameters& q) {

@@ -56,6 +56,12 @@ void computeIndoorMonths(BoundaryConditions& b, const ClimateData& climate, cons
 // and its vapour pressure 0.99 ps(theta).
 void capHumidity(BoundaryConditions& b);
 
+// The first month the boundary-conditions table would not take (a
+// temperature outside its bounds, a vapour pressure outside 0 .. ps of its
+// temperature, or no number at all), named for the error place of line 19:
+// "July: temp 2 90 is above 80.1". Empty when all twelve hold.
+std::string monthRefusal(const BoundaryConditions& b);
+
 // Location, orientation, inclination, factor and indoor class, the indoor
 // part first when the outdoors is side 2; at most 60 characters. Messages
 // 169-172 are shortened to 10 characters in the table itself.

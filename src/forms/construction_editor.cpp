@@ -38,6 +38,7 @@ public:
                 return;
             }
             modified_ = true;
+            c_.source = sourceAsItStands(ctx_.settings.D4, c_.fileName);
             newConstructionDialogue();
         }
         leave();
@@ -161,7 +162,9 @@ private:
 
     void leave() {
         saveOnLeaving(ctx_, grid_, FileKind::Construction, c_.fileName, modified_,
-                      [&](const std::string& name) { return writeConstruction(ctx_.settings.D4, name, c_); });
+                      [&](const std::string& name, Overwrite overwrite) {
+                          return writeConstruction(ctx_.settings.D4, name, c_, &c_.source, overwrite);
+                      });
         if (modified_) {
             recomputeAfterLoad(c_);
             recomputeTotals(c_);

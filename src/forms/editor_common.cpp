@@ -77,17 +77,14 @@ bool askAboutNumbered(EditorContext& ctx, int message, int number) {
 }
 
 bool saveOnLeaving(EditorContext& ctx, const FileGrid& grid, FileKind kind, std::string& name,
-                   bool modified, const std::function<SaveResult(const std::string&)>& save) {
+                   bool modified, const std::function<SaveResult(const std::string&, Overwrite)>& save) {
     Console& console = ctx.console();
     clearLines(console, 1, kTableLastLine);
     showFileGrid(console, grid);
     bool changed = false;
     askFileName(ctx.kit, ctx.settings, name, changed, kind);
     if (!modified && !changed) return true;
-    if (showSaveResult(console, ctx.messages(), save(name))) return true;
-    // The next screen would clear the message at once.
-    waitForKey(console);
-    return false;
+    return saveAsking(ctx.kit, [&](Overwrite overwrite) { return save(name, overwrite); });
 }
 
 } // namespace vaprix

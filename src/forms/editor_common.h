@@ -52,10 +52,11 @@ bool askAboutNumbered(EditorContext& ctx, int message, int number);
 
 // Leaving an editor: lines 1-18 show the grid again, the user confirms the
 // name (prefilled with the current one), and the data is saved when it was
-// modified or the name changed. A failed save shows message 29 or 30 on
-// line 19 until a key is pressed; the data in memory stays as it is. True
-// when nothing failed.
+// modified or the name changed, as saveAsking says: a file saved by someone
+// else since it was read is replaced only when the user says so, and a
+// failed save is shown until a key is pressed; the data in memory stays as
+// it is. True when nothing failed.
 bool saveOnLeaving(EditorContext& ctx, const FileGrid& grid, FileKind kind, std::string& name,
-                   bool modified, const std::function<SaveResult(const std::string&)>& save);
+                   bool modified, const std::function<SaveResult(const std::string&, Overwrite)>& save);
 
 } // namespace vaprix

@@ -62,11 +62,13 @@ public:
                 return;
             }
             modified_ = true;
+            heading_.source = sourceAsItStands(settings_.D3, fileName_);
             newHeading();
         }
-        saveOnLeaving(ctx_, grid_, FileKind::Heading, fileName_, modified_, [&](const std::string& name) {
-            return writeReportHeading(settings_.D3, name, heading_);
-        });
+        saveOnLeaving(ctx_, grid_, FileKind::Heading, fileName_, modified_,
+                      [&](const std::string& name, Overwrite overwrite) {
+                          return writeReportHeading(settings_.D3, name, heading_, &heading_.source, overwrite);
+                      });
         console.clearScreen();
     }
 

@@ -10,11 +10,13 @@ void showPrompt(InputKit& kit, std::string_view prompt) {
     kit.console.write(prompt);
 }
 
-void showError(InputKit& kit, int message) {
+void showError(InputKit& kit, int message) { showError(kit, kit.messages[message]); }
+
+void showError(InputKit& kit, std::string_view text) {
     // Cleared first, so a shorter error leaves nothing of a longer one.
     kit.console.gotoXY(kErrorColumn, kPromptLine);
     kit.console.clearToEndOfLine();
-    kit.console.write(kit.messages[message]);
+    kit.console.write(text.substr(0, kScreenColumns - kErrorColumn + 1));
 }
 
 void clearQuestion(InputKit& kit) {

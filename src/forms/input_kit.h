@@ -43,6 +43,8 @@ void showPrompt(InputKit& kit, int message);
 void showPrompt(InputKit& kit, std::string_view prompt);
 // message n at column 40 of the prompt line, over the previous error
 void showError(InputKit& kit, int message);
+// an error formed from values, in the same place, cut at the last column
+void showError(InputKit& kit, std::string_view text);
 // lines 19-21, at the end of every question
 void clearQuestion(InputKit& kit);
 

@@ -1,4 +1,5 @@
 #include "graphics/device_surfaces.h"
+#include "platform/printer_table.h"
 
 namespace vaprix {
 
@@ -13,11 +14,9 @@ std::optional<SurfaceSize> screenSurface(int adapter) {
 }
 
 std::optional<SurfaceSize> printerSurface(int printer) {
-    switch (printer) {
-    case 1: case 5: case 6: case 7: case 8: return SurfaceSize{639, 399};
-    case 2: case 3: case 4: return SurfaceSize{479, 303};
-    default: return std::nullopt;
-    }
+    const PrinterType* type = printerType(printer);
+    if (!type) return std::nullopt;
+    return SurfaceSize{type->dotsWide - 1, type->dotsHigh - 1};
 }
 
 } // namespace vaprix

@@ -17,7 +17,7 @@ struct SurfaceSize {
     int height() const { return maxY + 1; }
 };
 
-// Nothing for a setting outside 1..4 (adapters) or 1..8 (printers).
+// Nothing for a setting outside 1..4 (adapters) or the printer-type table.
 std::optional<SurfaceSize> screenSurface(int adapter);
 std::optional<SurfaceSize> printerSurface(int printer);
 

@@ -1,5 +1,6 @@
 #include "graphics/drawing_layer.h"
 #include "platform/console.h"
+#include "platform/printer_table.h"
 #include "ui/settings.h"
 #include <algorithm>
 #include <cmath>
@@ -15,7 +16,8 @@ std::string refusal(int device, int setting) {
     if (device == kGraphicsScreen)
         std::snprintf(text, sizeof text, "Graphics adapter %d is not one of 1 to 4: no diagram on the screen", setting);
     else
-        std::snprintf(text, sizeof text, "Printer type %d is not one of 1 to 8: no diagram printed", setting);
+        std::snprintf(text, sizeof text, "Printer type %d is not one of 1 to %d: no diagram printed", setting,
+                      printerTypeCount());
     return text;
 }
 

@@ -1,18 +1,32 @@
 #include "graphics/printer_page.h"
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 namespace vaprix {
 
+namespace {
+const PrinterType* typeOf(int printer) {
+    const PrinterType* type = printerType(printer);
+    if (!type) throw std::out_of_range("no printer type " + std::to_string(printer));
+    return type;
+}
+} // namespace
+
 PrinterPage::PrinterPage(int printer)
-    : printer_(printer), surface_(printerSurface(printer).value_or(SurfaceSize{})), bytes_(kPageBytes, 0) {}
+    : type_(typeOf(printer)), surface_(*printerSurface(printer)), bytes_(kPageBytes, 0) {}
 
 void PrinterPage::clear() { std::fill(bytes_.begin(), bytes_.end(), 0); }
 
+std::size_t PrinterPage::lineStart(std::size_t n) const {
+    if (columnBytes()) return n * kBandBytes;
+    return (n / 8) * kBandBytes + (n % 8) * kRowBytes;
+}
+
 std::size_t PrinterPage::byteOf(int x, int y) const {
-    const int q = surface_.maxY - y;
-    const std::size_t band = static_cast<std::size_t>(q / 8) * kBandBytes;
-    if (columnBytes()) return band + static_cast<std::size_t>(x);
-    return band + static_cast<std::size_t>(q % 8) * kRowBytes + static_cast<std::size_t>(x / 8);
+    const auto q = static_cast<std::size_t>(surface_.maxY - y);
+    if (columnBytes()) return lineStart(q / 8) + static_cast<std::size_t>(x);
+    return lineStart(q) + static_cast<std::size_t>(x / 8);
 }
 
 std::uint8_t PrinterPage::bitOf(int x, int y) const {

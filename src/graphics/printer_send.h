@@ -6,10 +6,11 @@ namespace vaprix {
 
 class PrinterPort;
 
-// The whole page on its own stream to the printer sink: reset and set-up,
-// one graphics command per band (types 1 to 5) or per row (6, 7), type 8's
-// single header, the data with every 1Ah turned into 19h (in the page image
-// too), and the finish sequence. Write errors are ignored.
+// The whole page on its own stream to the printer sink, as the page's
+// printer type says: LF CR, reset and set-up, a counted header where the
+// type has one, each band or row after its graphics command with every 1Ah
+// turned into 19h (in the page image too), and the finish. A page that
+// cannot be written is the run-time error.
 void sendPrinterPage(PrinterPage& page, PrinterPort& port);
 
 } // namespace vaprix

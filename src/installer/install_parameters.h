@@ -13,7 +13,7 @@ inline constexpr int kDirectoryCount = 4;
 
 struct InstallParameters {
     int AD = 1;      // graphics adapter 1..4
-    int PR = 4;      // printer type 1..8
+    int PR = 4;      // printer type: a row of the printer-type table
     int FF = 0;      // automatic form feeds 0..1
     int SI = 423;    // default screen report mask 0..511
     int PI = 0;      // default printer report mask 0..1023

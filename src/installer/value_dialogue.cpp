@@ -1,6 +1,7 @@
 #include "installer/value_dialogue.h"
 #include "installer/installer_keys.h"
 #include "installer/installer_text.h"
+#include "platform/printer_table.h"
 #include <cctype>
 
 namespace vaprix::installer {
@@ -27,6 +28,14 @@ bool parseWholeNumber(const std::string& text, int& value) {
     return true;
 }
 
+// One line for each printer type, the first led by "Enter".
+std::vector<std::string> printerOptions() {
+    std::vector<std::string> lines;
+    for (const PrinterType& type : printerTypes())
+        lines.push_back((lines.empty() ? "  Enter " : "        ") + std::to_string(type.PR) + " for " + type.name);
+    return lines;
+}
+
 } // namespace
 
 const std::array<ValueDialogue, 5>& valueDialogues() {
@@ -38,15 +47,8 @@ const std::array<ValueDialogue, 5>& valueDialogues() {
           "        4 for Hercules Graphics adapter                      (720 x 348 pixels)"},
          1, 4},
         {&InstallParameters::PR, "  2. in order to be compatible with the printer connected", 2,
-         {"  Enter 1 for HP ThinkJet (Alternate mode / switch 5 is up)",
-          "        2 for Epson Rx-100+, Olivetti DM5060, Citizen LSP-10",
-          "        3 for Brother 2024L, Nec Pinwriter P2",
-          "        4 for IBM Proprinter, Epson Fx-80",
-          "        5 for Microline 84",
-          "        6 for HP LaserJet",
-          "        7 for HP ThinkJet (HP mode / switch 5 is down)",
-          "        8 for Canon LBP-**"},
-         1, 8},
+         printerOptions(),
+         1, printerTypeCount()},
         {&InstallParameters::FF, "  3. in order to allow automatic formfeeds after print-outs", 2,
          {"  Enter  0 (no automatic formfeeds)  or  1 (automatic formfeeds)"},
          0, 1},
@@ -108,7 +110,7 @@ void runValueDialogue(Console& console, const ValueDialogue& dialogue, InstallPa
     console.writeLine(kInstallerHeadline);
     console.writeLine(dialogue.title);
     console.writeLine("  Current value is " + rightAligned(value, dialogue.width));
-    for (const char* option : dialogue.options) console.writeLine(option);
+    for (const std::string& option : dialogue.options) console.writeLine(option);
     readValue(console, value, dialogue.lo, dialogue.hi);
 }
 

@@ -15,7 +15,7 @@ struct ValueDialogue {
     int InstallParameters::*item;
     const char* title;
     int width;                          // of the current value
-    std::vector<const char*> options;
+    std::vector<std::string> options;
     int lo, hi;
 };
 

@@ -22,8 +22,10 @@ void parseBoundaryConditions(const std::vector<std::string>& lines, const std::s
 void readBoundaryConditions(const std::string& directory, const std::string& fileName,
                             BoundaryConditions& b);
 
-// Saves b as directory + fileName; on failure the old file stays.
+// Saves b as directory + fileName; on failure the old file stays. With a
+// source, as saveLines says.
 SaveResult writeBoundaryConditions(const std::string& directory, const std::string& fileName,
-                                   const BoundaryConditions& b);
+                                   const BoundaryConditions& b,
+                                   FileSource* source = nullptr, Overwrite overwrite = Overwrite::IfUnchanged);
 
 } // namespace vaprix

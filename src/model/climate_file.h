@@ -33,7 +33,10 @@ struct ClimateData {
 // number that is not one throws IoError 106; a file with more than seven
 // CM or CA lines, or without a line the generator needs (C1, CV, MT, CE,
 // CI, CC and seven each of CM and CA), throws IoError 100 naming the key.
-// The data is only changed when the whole file could be taken.
+// A law that gives a month a temperature or a vapour pressure outside the
+// bounds of the boundary-conditions table (or not a number) throws IoError
+// 106 naming the line, the key and the month. The data is only changed when
+// the whole file could be taken.
 void parseClimate(const std::vector<std::string>& lines, const std::string& path, ClimateData& climate);
 
 // The climate file where the program's own files are (the current

@@ -31,8 +31,10 @@ void parseConstruction(const std::vector<std::string>& lines, const std::string&
 void readConstruction(const std::string& directory, const std::string& fileName,
                       Construction& c);
 
-// Saves c as directory + fileName; on failure the old file stays.
+// Saves c as directory + fileName; on failure the old file stays. With a
+// source, as saveLines says.
 SaveResult writeConstruction(const std::string& directory, const std::string& fileName,
-                             const Construction& c);
+                             const Construction& c,
+                             FileSource* source = nullptr, Overwrite overwrite = Overwrite::IfUnchanged);
 
 } // namespace vaprix

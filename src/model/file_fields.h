@@ -2,6 +2,8 @@
 // What the three project files share: reading a line field by field (a key,
 // one separator, a 15-character name, numbers separated by blanks), building
 // a line field by field, and saving a file whole or not at all.
+#include "model/types.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,12 +11,25 @@
 namespace vaprix {
 
 // How a save ended. The model draws nothing: a caller with a screen shows
-// message 29 for CannotCreate and 30 for WriteFailed.
-enum class SaveResult {
-    Saved,
-    CannotCreate,   // the file (or its temporary) could not be made
-    WriteFailed,    // writing stopped half-way; the partial file is gone
+// message 29 for CannotCreate and 30 for WriteFailed, with the file and why,
+// and asks before it saves again over a file changed since it was read.
+struct SaveResult {
+    enum Status {
+        Saved,
+        CannotCreate,       // the file (or its temporary) could not be made
+        WriteFailed,        // writing stopped half-way; the partial file is gone
+        ChangedSinceRead,   // saved by someone else since it was read; left as it is
+    };
+    SaveResult(Status s = Saved, std::string file = {}, std::string why = {})
+        : status(s), path(std::move(file)), reason(std::move(why)) {}
+    bool operator==(Status s) const { return status == s; }
+    Status status;
+    std::string path;     // the file as the save named it (directory + name)
+    std::string reason;   // why it failed, in the system's words
 };
+
+// Whether a save may replace a file that is not as it was read.
+enum class Overwrite { IfUnchanged, Always };
 
 // run-time error numbers of a project file that cannot be taken in
 inline constexpr int kReadError = 100;       // more lines than the tables hold
@@ -61,7 +76,15 @@ std::string rightAligned(const std::string& text, std::size_t width);
 
 // Saves the lines (each ended by CR LF) to path so that the old file is
 // replaced only by a complete new one. On failure the old file, if any, is
-// left as it was.
-SaveResult saveLines(const std::string& path, const std::vector<std::string>& lines);
+// left as it was. With a source, a file at its path that is no longer as
+// it was read (or is there when it was not) is left as it is unless
+// overwrite is Always (ChangedSinceRead); once saved, the source is the
+// file written.
+SaveResult saveLines(const std::string& path, const std::vector<std::string>& lines,
+                     FileSource* source = nullptr, Overwrite overwrite = Overwrite::IfUnchanged);
+
+// The file directory + fileName as it stands now, for data that starts as
+// a new file of that name.
+FileSource sourceAsItStands(const std::string& directory, const std::string& fileName);
 
 } // namespace vaprix

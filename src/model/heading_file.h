@@ -19,8 +19,10 @@ void applyHeadingLines(const std::vector<std::string>& lines, ReportHeading& h);
 
 void readReportHeading(const std::string& directory, const std::string& fileName,
                        ReportHeading& h);
-// Saves h as directory + fileName; on failure the old file stays.
+// Saves h as directory + fileName; on failure the old file stays. With a
+// source, as saveLines says.
 SaveResult writeReportHeading(const std::string& directory, const std::string& fileName,
-                              const ReportHeading& h);
+                              const ReportHeading& h,
+                              FileSource* source = nullptr, Overwrite overwrite = Overwrite::IfUnchanged);
 
 } // namespace vaprix

@@ -37,21 +37,28 @@ std::vector<std::string> loadProjectAtStart(const Settings& settings, const Mess
     // a file without BL or BR lines keeps the default surfaces
     Construction& c = project.construction;
     newConstruction(c, messages);
-    if (readOrStartNew(settings, [&] { readConstruction(settings.D4, settings.constructionFile, c); }))
+    // a file started new is not there: one that appears before it is saved
+    // was made by someone else
+    if (readOrStartNew(settings, [&] { readConstruction(settings.D4, settings.constructionFile, c); })) {
         started.push_back(settings.constructionFile);
+        c.source = sourceAsItStands(settings.D4, settings.constructionFile);
+    }
     c.fileName = settings.constructionFile.substr(0, kFileNameLength);
     recomputeAfterLoad(c);
 
     BoundaryConditions& b = project.boundary;
     newBoundaryConditions(b);
-    if (readOrStartNew(settings, [&] { readBoundaryConditions(settings.D2, settings.boundaryFile, b); }))
+    if (readOrStartNew(settings, [&] { readBoundaryConditions(settings.D2, settings.boundaryFile, b); })) {
         started.push_back(settings.boundaryFile);
+        b.source = sourceAsItStands(settings.D2, settings.boundaryFile);
+    }
     b.fileName = settings.boundaryFile.substr(0, kFileNameLength);
     recomputeHumidityAfterLoad(b);
 
     ReportHeading& h = project.heading;
     if (readOrStartNew(settings, [&] { readReportHeading(settings.D3, settings.headingFile, h); })) {
         started.push_back(settings.headingFile);
+        h.source = sourceAsItStands(settings.D3, settings.headingFile);
         for (int line = kFirstFileHeadingLine; line <= kLastHeadingLine; ++line) h.lines[line].clear();
     }
     return started;

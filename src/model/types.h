@@ -3,6 +3,7 @@
 // boundary conditions and report heading. Tables are indexed from 1 as in the
 // rules (element 0 is unused).
 #include "model/element_kinds.h"
+#include "platform/file_stamp.h"
 
 #include <array>
 #include <string>
@@ -22,6 +23,14 @@ inline constexpr std::size_t kNameLength = 15;
 inline constexpr std::size_t kCommentLength = 60;
 inline constexpr std::size_t kFileNameLength = 66;
 inline constexpr std::size_t kHeadingLength = 80;
+
+// The file data in memory was read from (directory and name as the program
+// formed them) and how it stood then; for a new file, that it was not there.
+// A save over that file first checks that nobody has saved it since.
+struct FileSource {
+    std::string path;       // empty: no file
+    FileStamp stamp;
+};
 
 struct Layer {
     double Z = NOT_GIVEN;   // vapour diffusion resistance = 5.4e9 * MD [m2 s Pa/kg]
@@ -68,6 +77,7 @@ struct Construction {
     // For the assessments only (the optional IN and EK keys).
     int indoorSide = 0;     // 1 or 2; 0: not given, the warmer side of the coldest period
     ElementKind kind = ElementKind::Wall;
+    FileSource source;
 };
 
 struct Period {
@@ -88,11 +98,13 @@ struct BoundaryConditions {
     int P = 1;              // number of periods
     int NS = 1;             // steps per period; a step lasts D * 86400 / NS s
     std::array<Period, kMaxPeriods + 1> periods{};
+    FileSource source;
 };
 
 struct ReportHeading {
     // lines 1 and 2 built at start, 3..8 from the report-heading file
     std::array<std::string, 9> lines{};   // [0] unused, at most 80 each
+    FileSource source;                    // of lines 3..8
 };
 
 } // namespace vaprix

@@ -82,6 +82,16 @@ int openForReading(const std::string& path) {
     return fd;
 }
 
+FileStamp stampOf(const struct stat& st) {
+    FileStamp stamp;
+    stamp.exists = true;
+    stamp.device = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode = static_cast<std::uint64_t>(st.st_ino);
+    stamp.size = static_cast<std::int64_t>(st.st_size);
+    stamp.modified = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return stamp;
+}
+
 std::string sizeText(std::size_t bytes) {
     return "larger than " + std::to_string(bytes / (1024 * 1024)) + " MB";
 }
@@ -90,13 +100,17 @@ std::string sizeText(std::size_t bytes) {
 // unless `prefixOnly`, which takes the first `limit` bytes and leaves the rest.
 // The size is looked at before anything is read, so a huge (or sparse) file
 // costs neither time nor memory.
-std::string readBytes(const std::string& path, std::size_t limit, bool prefixOnly) {
+std::string readBytes(const std::string& path, std::size_t limit, bool prefixOnly, FileStamp* stamp = nullptr) {
     int fd = openForReading(path);
     struct stat st;
-    if (!prefixOnly && ::fstat(fd, &st) == 0 && static_cast<unsigned long long>(st.st_size) > limit) {
+    const bool stated = ::fstat(fd, &st) == 0;
+    if (!prefixOnly && stated && static_cast<unsigned long long>(st.st_size) > limit) {
         ::close(fd);
         throw IoError(100, path, sizeText(limit));
     }
+    // the file as it stands before the first byte is read: a change while
+    // it is read makes it differ from the file that follows
+    if (stamp) *stamp = stated ? stampOf(st) : FileStamp{};
     std::string bytes;
     char buf[65536];
     for (;;) {
@@ -168,7 +182,12 @@ bool directoryTakesFiles(const std::string& directory) {
 }
 
 std::vector<std::string> readTextLines(const std::string& path) {
-    std::string bytes = readBytes(resolvePath(path), kMaxFileBytes, false);
+    FileStamp unused;
+    return readTextLines(path, unused);
+}
+
+std::vector<std::string> readTextLines(const std::string& path, FileStamp& stamp) {
+    std::string bytes = readBytes(resolvePath(path), kMaxFileBytes, false, &stamp);
     auto eof = bytes.find('\x1a');
     if (eof != std::string::npos) bytes.resize(eof);
     std::vector<std::string> lines;
@@ -182,6 +201,12 @@ std::vector<std::string> readTextLines(const std::string& path) {
         pos = end + 1;
     }
     return lines;
+}
+
+FileStamp fileStamp(const std::string& path) {
+    struct stat st;
+    if (::stat(resolvePath(path).c_str(), &st) != 0) return {};
+    return stampOf(st);
 }
 
 std::vector<std::uint8_t> readBinaryFile(const std::string& path) {
@@ -224,14 +249,16 @@ SafeFileWriter::SafeFileWriter(const std::string& path, ExactName) : path_(path)
 void SafeFileWriter::create() {
     const std::string target = saveTarget(path_);
     std::string dir = parentOf(target);
+    // each refusal says why, for the user who has to put it right
     struct stat st;
-    if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        throw IoError(3, path_);
+    if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0) throw IoError(3, path_, std::strerror(errno));
+    if (!S_ISDIR(st.st_mode)) throw IoError(3, path_, std::strerror(ENOTDIR));
     mode_t mode = 0666;   // the umask applies as for any new file
     if (::stat(target.c_str(), &st) == 0) {
         // A read-only file is not replaced, as DOS refused to open it for writing.
-        if (!S_ISREG(st.st_mode) || (st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0)
-            throw IoError(5, path_);
+        if (!S_ISREG(st.st_mode)) throw IoError(5, path_, "not an ordinary file");
+        if ((st.st_mode & 0222) == 0) throw IoError(5, path_, "the file is read-only");
+        if (::access(target.c_str(), W_OK) != 0) throw IoError(5, path_, std::strerror(errno));
         mode = st.st_mode & 07777;
     }
     std::random_device rd;
@@ -249,10 +276,11 @@ void SafeFileWriter::create() {
         }
         if (fd_ < 0 && err != EEXIST) {
             temp_.clear();
-            throw IoError(err == ENOSPC || err == EDQUOT ? 101 : openErrorCode(err, path_), path_);
+            throw IoError(err == ENOSPC || err == EDQUOT ? 101 : openErrorCode(err, path_), path_,
+                          std::strerror(err));
         }
     }
-    if (fd_ < 0) { temp_.clear(); throw IoError(5, path_); }
+    if (fd_ < 0) { temp_.clear(); throw IoError(5, path_, "no temporary file could be made beside it"); }
     if (mode != 0666) ::fchmod(fd_, mode);
     target_ = target;
 }
@@ -284,6 +312,9 @@ void SafeFileWriter::finish() {
     if (fd_ < 0 || committed_) throw IoError(101, path_);
     bool ok = ::fsync(fd_) == 0 || errno == EINVAL || errno == EROFS;
     int err = errno;
+    // the rename keeps the file, its size and its time
+    struct stat st;
+    stamp_ = ::fstat(fd_, &st) == 0 ? stampOf(st) : FileStamp{};
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
     if (!ok) throw IoError(101, path_, std::strerror(err));

@@ -2,6 +2,7 @@
 // Files as the program names them: a directory text put in front of a name.
 // A "\" reads as "/"; a name that does not exist as written is matched
 // without regard to case in its directory (as on the original system).
+#include "platform/file_stamp.h"
 #include "platform/temporary_files.h"
 
 #include <cstdint>
@@ -32,6 +33,11 @@ inline constexpr std::size_t kMaxFileBytes = 4 * 1024 * 1024;
 // found, 3 path not found, 5 access denied or not an ordinary file (a FIFO or
 // a device is never opened), 100 read error or larger than kMaxFileBytes).
 std::vector<std::string> readTextLines(const std::string& path);
+// The same, and how the file stood when it was read.
+std::vector<std::string> readTextLines(const std::string& path, FileStamp& stamp);
+// How the file stands now (case-insensitive match as above, a link followed);
+// `exists` false when there is none. Never throws.
+FileStamp fileStamp(const std::string& path);
 // The bytes of a file. Throws IoError as above.
 std::vector<std::uint8_t> readBinaryFile(const std::string& path);
 // The first `count` bytes of a file (fewer when it is shorter); the rest is
@@ -63,9 +69,12 @@ public:
     void finish();                               // throws IoError 101
     void commit();                               // throws IoError 101
     const std::string& path() const { return path_; }
+    // After finish(): how the file will stand once committed.
+    const FileStamp& stamp() const { return stamp_; }
 private:
     void create();
     std::string path_, target_, temp_;
+    FileStamp stamp_;
     TemporaryFileEntry onSignal_;   // holds temp_ from its creation until it is put in place or removed
     int fd_ = -1;
     bool finished_ = false;

@@ -13,9 +13,12 @@ namespace vaprix {
 class IoError : public std::runtime_error {
 public:
     IoError(int code, std::string fileName, const std::string& detail = {})
-        : std::runtime_error(describe(code, fileName, detail)), code_(code), fileName_(std::move(fileName)) {}
+        : std::runtime_error(describe(code, fileName, detail)), code_(code), fileName_(std::move(fileName)),
+          detail_(detail) {}
     int code() const { return code_; }
     const std::string& fileName() const { return fileName_; }
+    // why, in the system's words ("Permission denied"); may be empty
+    const std::string& detail() const { return detail_; }
 
     static std::string codeText(int code) {
         switch (code) {
@@ -37,6 +40,7 @@ private:
     }
     int code_;
     std::string fileName_;
+    std::string detail_;
 };
 
 } // namespace vaprix

@@ -2,23 +2,13 @@
 
 #include "model/number_text.h"
 #include "platform/io_error.h"
+#include "platform/printer_table.h"
 
-#include <array>
 #include <string>
 
 namespace vaprix {
 
 namespace {
-
-// Printer type 8 is set up with these six sequences, sent byte for byte.
-constexpr std::array<std::string_view, 6> kPrinterType8Init{
-    "\x1b" "(" "'" "$2",
-    "\x1b" ")" "'" " 1",
-    "\x1b" "[" ";64 G",
-    "\x1b" "[" "10u",
-    "\x1b" "[" "7`",
-    "\x1b" "[" "0t",
-};
 
 // Esc waiting on the console; any other key is consumed all the same. An
 // extended key is taken whole, so its scan code cannot reach the next
@@ -90,8 +80,10 @@ void throwPrinterFault(const PrinterPort& printer, const std::string& what) {
 void ReportChannel::openPrinter() {
     selectReportOutput(kPrinterDevice);
     onPrinter([&] { printer_.waitUntilReady(); });
-    if (settings_.PR == 8)
-        for (std::string_view sequence : kPrinterType8Init) printerWrite(sequence);
+    // the type's initialisation, each sequence written and checked on its own
+    if (const PrinterType* type = printerType(settings_.PR))
+        for (std::string_view sequence : type->initialisation.parts)
+            if (!sequence.empty()) printerWrite(sequence);
 }
 
 void ReportChannel::write(std::string_view text) {

@@ -68,11 +68,11 @@ public:
     void selectReportOutput(int device);
     bool onPrinter() const { return device_ == kPrinterDevice; }
 
-    // The channel on the printer once it accepts output, initialised for
-    // printer type 8. Until it does, it waits as AttendedPrinter says; Esc
-    // there throws PrintoutAbandoned (the channel back on the screen), and a
-    // printer that is not ready in a run nobody can answer is the fatal
-    // error (IoError naming the printer and the reason).
+    // The channel on the printer once it accepts output, with the printer
+    // type's initialisation sent. Until it does, it waits as AttendedPrinter
+    // says; Esc there throws PrintoutAbandoned (the channel back on the
+    // screen), and a printer that is not ready in a run nobody can answer is
+    // the fatal error (IoError naming the printer and the reason).
     void openPrinter();
 
     // Bytes unchanged; a line end is CR LF on the printer.

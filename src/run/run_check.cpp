@@ -14,20 +14,11 @@ namespace vaprix {
 
 namespace {
 
-std::string number(double x) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", x);
-    return text;
-}
-
 // What is wrong with an entered value, or empty when it is within the bounds
 // the editor would have asked it between.
 std::string problem(double value, ValueBounds bounds) {
     if (value == NOT_GIVEN) return "is not given";
-    if (!std::isfinite(value)) return "is not a number";
-    if (value < bounds.lower) return number(value) + " is below " + number(bounds.lower);
-    if (value > bounds.upper) return number(value) + " is above " + number(bounds.upper);
-    return {};
+    return boundsProblem(value, bounds);
 }
 
 // A moisture value may be left out; the run then takes its default.
@@ -131,8 +122,8 @@ std::string layerRefusal(const Construction& c, bool plainRun) {
 
 std::string countRefusal(int value, ValueBounds bounds, const char* what) {
     if (bounds.holds(value)) return {};
-    return std::string("The number of ") + what + " must be " + number(bounds.lower) + " to " +
-           number(bounds.upper) + ".";
+    return std::string("The number of ") + what + " must be " + valueText(bounds.lower) + " to " +
+           valueText(bounds.upper) + ".";
 }
 
 std::string periodRefusal(const BoundaryConditions& b) {

@@ -2,6 +2,7 @@
 #include "ui/command_options.h"
 #include "platform/files.h"
 #include "platform/io_error.h"
+#include "platform/printer_table.h"
 #include "platform/visible_text.h"
 
 #include <cstdio>
@@ -80,7 +81,7 @@ std::vector<std::string> readSettings(Settings& s, const std::string& fileName) 
     struct NumberKey { const char* key; int* value; int low, high; };
     // Adapter and printer select tables elsewhere; other values are refused here.
     const NumberKey numbers[] = {
-        {"AD", &s.AD, 1, 4}, {"PR", &s.PR, 1, 8}, {"FF", &s.FF, -32768, 32767},
+        {"AD", &s.AD, 1, 4}, {"PR", &s.PR, 1, printerTypeCount()}, {"FF", &s.FF, -32768, 32767},
         {"SI", &s.SI, -32768, 32767}, {"PI", &s.PI, -32768, 32767},
     };
     std::string* dirs[] = {&s.D1, &s.D2, &s.D3, &s.D4};

@@ -20,7 +20,7 @@ struct ReportSelection {
 
 struct Settings {
     int AD = 1;              // graphics adapter 1..4
-    int PR = 4;              // printer type 1..8
+    int PR = 4;              // printer type: a row of the printer-type table
     int FF = 0;              // 1 = automatic form feeds after printed reports
     int SI = 0;              // screen report selection, bit i-1 = report i
     int PI = 0;              // printer report selection

@@ -8,7 +8,7 @@ void printColumnBand(StreamSession& s, std::string_view columns, Ticks columnPit
     band.left = paper.x();
     band.top = paper.y();
     band.pitchX = columnPitch;
-    band.pitchY = s.type().pinPitch;
+    band.pitchY = pinPitch(s.type());
     band.width = static_cast<int>(columns.size());
     band.height = 8;
     band.bits.assign(band.stride() * 8, 0);

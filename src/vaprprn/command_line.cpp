@@ -2,9 +2,11 @@
 #include "vaprprn/page_writer.h"
 #include "vaprprn/printer_types.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <sstream>
 
 namespace vaprix::vaprprn {
 
@@ -24,6 +26,29 @@ bool endsWithPng(const std::string& path) {
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return ext == ".png";
 }
+
+constexpr std::size_t kHelpWidth = 79;
+
+// The words of a paragraph in lines of at most kHelpWidth characters; "PR n"
+// stays on one line.
+std::string wrapped(std::string text) {
+    constexpr char kKept = '\x1F';
+    for (std::size_t at = 0; (at = text.find("PR ", at)) != std::string::npos; at += 3) text[at + 2] = kKept;
+    std::string out, line;
+    std::istringstream words(text);
+    for (std::string word; words >> word;) {
+        if (!line.empty() && line.size() + 1 + word.size() > kHelpWidth) {
+            out += line + "\n";
+            line.clear();
+        }
+        line += (line.empty() ? "" : " ") + word;
+    }
+    out += line + "\n";
+    std::replace(out.begin(), out.end(), kKept, ' ');
+    return out;
+}
+
+std::string printerTypeRange() { return "1 to " + std::to_string(printerTypeCount()); }
 
 CommandLine refuse(std::string problem) {
     CommandLine c;
@@ -73,8 +98,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
         }
         const std::optional<int> n = wholeNumber(value);
         if (name == "--printer") {
-            if (!n || *n < kFirstPrinter || *n > kLastPrinter)
-                return refuse("--printer takes a printer type 1 to 8, not '" + value + "'");
+            if (!n || !printerType(*n))
+                return refuse("--printer takes a printer type " + printerTypeRange() + ", not '" + value + "'");
             c.options.printer = *n;
         } else {
             if (!n || *n < kLowestPngResolution || *n > kHighestPngResolution)
@@ -106,9 +131,11 @@ std::string helpText() {
            "Shows what VAPRIX sent to its printer as pages: a PDF with one page per\n"
            "sheet of paper, or one PNG picture per sheet.\n"
            "\n"
-           "  --printer N  the printer type the bytes were sent for: PR 1 to 8\n"
+           "  --printer N  the printer type the bytes were sent for: PR " + printerTypeRange() + "\n"
            "  --pdf        OUTPUT is a PDF file (the default unless OUTPUT ends in .png)\n"
-           "  --png        one PNG file per sheet: OUTPUT with -001, -002, ... before .png\n"
+           "  --png        one PNG file per sheet: OUTPUT with -001, -002, ... before .png;\n"
+           "               once they are all in place, the pictures of that name beyond\n"
+           "               the last sheet (left by a longer printout) are removed\n"
            "  --dpi D      resolution of the PNG pictures, 50 to 600 dots per inch (300)\n"
            "  --help       this text\n"
            "  INPUT        the printer bytes, for example LPT1.PRN; - reads standard input\n"
@@ -122,9 +149,11 @@ std::string helpText() {
            "\n"
            "Dots are placed at the printer's resolution (dots per inch across x down):\n" +
            printerTypeTable() +
-           "ESC * density modes across: 0 60, 1 and 2 120, 3 240, 4 80, 5 72, 6 90.\n"
-           "ESC * t takes 75, 100, 150 or 300. Line spacing: ESC A n/72 and ESC 3 n/216\n"
-           "inch (PR 1-4), ESC % 9 n/144 inch with 0 for 1/6 (PR 5), ESC [ n SP L (PR 8).\n"
+           "ESC * density modes across: 0 60, 1 and 2 120, 3 240, 4 80, 5 72, 6 90.\n" +
+           wrapped("ESC * t takes 75, 100, 150 or 300. Line spacing: ESC A n/72 and ESC 3 n/216 inch (" +
+                   typesSpeaking(CommandLanguage::EscColumns) + "), ESC % 9 n/144 inch with 0 for 1/6 (" +
+                   typesSpeaking(CommandLanguage::PercentColumns) + "), ESC [ n SP L (" +
+                   typesSpeaking(CommandLanguage::ControlSequences) + ").") +
            "\n"
            "What is not understood, or cut off by the end of the stream, is skipped with\n"
            "a warning on standard error that names its byte offset; the rest is shown.\n"

@@ -8,7 +8,7 @@ namespace vaprix::vaprprn {
 enum class OutputFormat { Pdf, Png };
 
 struct Options {
-    int printer = 0;                       // PR 1..8
+    int printer = 0;                       // PR, a row of the printer-type table
     OutputFormat format = OutputFormat::Pdf;
     int dotsPerInch = 0;                   // PNG pictures
     std::string input;                     // "-" = standard input

@@ -1,4 +1,4 @@
-// PR 8: ESC sequences of the standard form (ESC, intermediate bytes 20h-2Fh,
+// ESC sequences of the standard form (ESC, intermediate bytes 20h-2Fh,
 // a final byte) and control sequences ESC [ parameters intermediates final.
 // Used: the six sequences of the printer's initialisation (passed over: they
 // set the printer up for what follows), the vertical spacing ESC [ n SP L
@@ -64,7 +64,7 @@ public:
         }
         s.skip(n + 1);
         if (!intermediates.empty() && (intermediates[0] == '(' || intermediates[0] == ')')) return;
-        s.warn(at, "ESC " + intermediates + static_cast<char>(final) + " is not a command of PR 8, skipped");
+        s.warn(at, "ESC " + intermediates + static_cast<char>(final) + " is not a command of " + typeName(s.type()) + ", skipped");
     }
 
 private:
@@ -116,7 +116,7 @@ private:
         if ((q.intermediates == " " && q.final == 'G') ||
             (q.intermediates.empty() && (q.final == 'u' || q.final == '`' || q.final == 't')))
             return;
-        s.warn(at, text + " is not a command of PR 8, skipped");
+        s.warn(at, text + " is not a command of " + typeName(s.type()) + ", skipped");
     }
 
     void raster(StreamSession& s, std::size_t at, const Sequence& q, const std::string& text) {

@@ -1,6 +1,6 @@
-// PR 1 to 4: 8-dot column graphics with a column count (ESC K single
-// density, ESC * with a density mode) and line spacing in 1/72 inch (ESC A),
-// 1/216 inch (ESC 3) or back to 1/6 inch (ESC 2, and the reset ESC @).
+// 8-dot column graphics with a column count (ESC K single density, ESC *
+// with a density mode) and line spacing in 1/72 inch (ESC A), 1/216 inch
+// (ESC 3) or back to 1/6 inch (ESC 2, and the reset ESC @).
 #include "vaprprn/column_band.h"
 #include "vaprprn/printer_language.h"
 
@@ -24,14 +24,14 @@ public:
         case '2': s.paper().setLineSpacing(kSixLinesPerInch); s.skip(2); return;
         case 'A': spacing(s, "ESC A", kSeventySecond); return;
         case '3': spacing(s, "ESC 3", kTwoHundredSixteenth); return;
-        case 'K': graphics(s, "ESC K", 2, type_.columnPitch); return;
+        case 'K': graphics(s, "ESC K", 2, columnPitch(type_)); return;
         case '*': {
             const int mode = s.peek(2);
             graphics(s, "ESC *", 3, mode < 0 ? 0 : escStarPitch(mode));
             return;
         }
         default:
-            s.warn(at, "ESC " + describeByte(command) + " is not a command of PR " + std::to_string(type_.number) +
+            s.warn(at, "ESC " + describeByte(command) + " is not a command of " + typeName(type_) +
                            ", skipped");
             s.skip(2);
         }

@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -176,6 +178,30 @@ void writePngPages(const std::vector<PrintedPage>& pages, const std::string& pat
         file.finish();
     }
     for (auto& file : files) file->commit();
+    // Only now do the pictures of an earlier, longer printout go, so that a
+    // failed run leaves them all.
+    for (const std::string& old : stalePngPages(path, pages.size()))
+        if (std::remove(old.c_str()) != 0 && errno != ENOENT)
+            throw IoError(101, old, std::string("an old picture cannot be removed: ") + std::strerror(errno));
+}
+
+std::vector<std::string> stalePngPages(const std::string& path, std::size_t written) {
+    // the pictures' common start, "dir/run-", from the name of the first one
+    const std::string first = pngPageName(path, 1);
+    const std::size_t slash = first.find_last_of('/');
+    const std::string directory = slash == std::string::npos ? std::string() : first.substr(0, slash + 1);
+    const std::string start = first.substr(directory.size(), first.size() - directory.size() - 7);
+    std::vector<std::string> stale;
+    for (const std::string& name : listFiles(directory, "png")) {
+        if (name.size() <= start.size() + 4 || name.compare(0, start.size(), start) != 0) continue;
+        const std::string digits = name.substr(start.size(), name.size() - start.size() - 4);
+        if (digits.size() > 9 || !std::all_of(digits.begin(), digits.end(), [](unsigned char c) { return std::isdigit(c); }))
+            continue;
+        const std::size_t n = std::stoul(digits);
+        // exactly the name this writer gives sheet n: not "run-0004.png", nor ".PNG"
+        if (n > written && pngPageName(path, n) == directory + name) stale.push_back(directory + name);
+    }
+    return stale;
 }
 
 void releaseDrawingCaches() {

@@ -20,8 +20,12 @@ void writePdf(const std::vector<PrintedPage>& pages, const std::string& path);
 // its ".png" (added when the path has none).
 std::string pngPageName(const std::string& path, std::size_t n);
 // Writes every sheet at the given resolution; the old pictures are replaced
-// only when all the new ones are complete. Throws IoError.
+// only when all the new ones are complete. Then the pictures of an earlier,
+// longer printout under the same name (the sheets past the last one written)
+// are removed, so that the folder holds this printout alone. Throws IoError.
 void writePngPages(const std::vector<PrintedPage>& pages, const std::string& path, int dotsPerInch);
+// The pictures under the name of sheets above `written` that are there.
+std::vector<std::string> stalePngPages(const std::string& path, std::size_t written);
 
 // Gives back the font caches cairo keeps for the whole process, so that a
 // leak checker at its end sees nothing left over. Call after the last drawing.

@@ -1,4 +1,4 @@
-// PR 5: column graphics of one full line of 640 columns (ESC % 2 and its two
+// Column graphics of one full line of 640 columns (ESC % 2 and its two
 // mode bytes 05h 00h), line spacing in 1/144 inch (ESC % 9 n, where n = 0
 // gives back the 1/6 inch the finish sequence restores), 8 and 6 lines per
 // inch (ESC 8, ESC 6), and 1Eh, which selects the 10-per-inch pitch the text
@@ -32,7 +32,7 @@ public:
         case '6': s.paper().setLineSpacing(kSixLinesPerInch); s.skip(2); return;
         case '%': percent(s); return;
         default:
-            s.warn(at, "ESC " + describeByte(s.peek(1)) + " is not a command of PR 5, skipped");
+            s.warn(at, "ESC " + describeByte(s.peek(1)) + " is not a command of " + typeName(type_) + ", skipped");
             s.skip(2);
         }
     }
@@ -58,11 +58,11 @@ private:
                 return;
             }
             s.skip(5);
-            printColumnBand(s, s.take(kLineColumns), type_.columnPitch);
+            printColumnBand(s, s.take(kLineColumns), columnPitch(type_));
             return;
         }
         default:
-            s.warn(at, "ESC % " + describeByte(s.peek(2)) + " is not a command of PR 5, skipped");
+            s.warn(at, "ESC % " + describeByte(s.peek(2)) + " is not a command of " + typeName(type_) + ", skipped");
             s.skip(3);
         }
     }

@@ -18,9 +18,10 @@ public:
     virtual bool control(StreamSession&) { return false; }
 };
 
-std::unique_ptr<PrinterLanguage> makeEscColumnLanguage(const PrinterType& type);       // PR 1-4
-std::unique_ptr<PrinterLanguage> makePercentColumnLanguage(const PrinterType& type);   // PR 5
-std::unique_ptr<PrinterLanguage> makeRasterRowLanguage(const PrinterType& type);       // PR 6, 7
-std::unique_ptr<PrinterLanguage> makeControlSequenceLanguage(const PrinterType& type); // PR 8
+// One for each CommandLanguage of the printer-type table.
+std::unique_ptr<PrinterLanguage> makeEscColumnLanguage(const PrinterType& type);
+std::unique_ptr<PrinterLanguage> makePercentColumnLanguage(const PrinterType& type);
+std::unique_ptr<PrinterLanguage> makeRasterRowLanguage(const PrinterType& type);
+std::unique_ptr<PrinterLanguage> makeControlSequenceLanguage(const PrinterType& type);
 
 } // namespace vaprix::vaprprn

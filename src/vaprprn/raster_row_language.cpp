@@ -1,4 +1,4 @@
-// PR 6 and 7: raster graphics one dot row at a time. Commands are ESC, a
+// Raster graphics one dot row at a time. Commands are ESC, a
 // family byte, a group letter, then value-letter pairs (ESC *t100R, ESC *b80W);
 // a lower-case letter lets another pair follow in the same command. Used:
 // resolution ESC *t#R (75, 100, 150 or 300 dots per inch), start ESC *r#A
@@ -23,14 +23,14 @@ bool isCombining(int b) { return b >= 0x60 && b <= 0x7E; }
 
 class RasterRowLanguage : public PrinterLanguage {
 public:
-    explicit RasterRowLanguage(const PrinterType& type) : type_(type), pitch_(type.rasterPitch) {}
+    explicit RasterRowLanguage(const PrinterType& type) : type_(type), pitch_(rasterPitch(type)) {}
 
     void escape(StreamSession& s) override {
         const std::size_t at = s.offset();
         const int family = s.peek(1);
         if (family < 0) return s.truncated(at, "ESC");
         if (!isFamily(family)) {
-            s.warn(at, "ESC " + describeByte(family) + " is not a command of " + name() + ", skipped");
+            s.warn(at, "ESC " + describeByte(family) + " is not a command of " + typeName(type_) + ", skipped");
             s.skip(family < 0x21 ? 1 : 2);
             return;
         }
@@ -63,8 +63,6 @@ public:
     }
 
 private:
-    std::string name() const { return "PR " + std::to_string(type_.number); }
-
     // [+|-] digits [. digits]; the fraction is not used by these commands.
     static bool readValue(StreamSession& s, long& value) {
         bool negative = false;
@@ -102,7 +100,7 @@ private:
         } else if (family == '*' && group == 'b' && command == 'W') {
             row(s, at, text, value);
         } else {
-            s.warn(at, text + " is not a command of " + name() + ", skipped");
+            s.warn(at, text + " is not a command of " + typeName(type_) + ", skipped");
             // a command that carries data is followed by its bytes
             if (command == 'W' && value > 0) s.skip(static_cast<std::size_t>(value));
         }

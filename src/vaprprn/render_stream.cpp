@@ -17,10 +17,10 @@ constexpr int ESC = 0x1B;
 
 std::unique_ptr<PrinterLanguage> languageOf(const PrinterType& type) {
     switch (type.language) {
-    case Language::EscColumns: return makeEscColumnLanguage(type);
-    case Language::PercentColumns: return makePercentColumnLanguage(type);
-    case Language::RasterRows: return makeRasterRowLanguage(type);
-    case Language::ControlSequences: return makeControlSequenceLanguage(type);
+    case CommandLanguage::EscColumns: return makeEscColumnLanguage(type);
+    case CommandLanguage::PercentColumns: return makePercentColumnLanguage(type);
+    case CommandLanguage::RasterRows: return makeRasterRowLanguage(type);
+    case CommandLanguage::ControlSequences: return makeControlSequenceLanguage(type);
     }
     return makeEscColumnLanguage(type);
 }
@@ -28,7 +28,7 @@ std::unique_ptr<PrinterLanguage> languageOf(const PrinterType& type) {
 } // namespace
 
 Rendering renderPrinterStream(std::string_view bytes, int printer) {
-    const PrinterType& type = printerType(printer);
+    const PrinterType& type = viewedType(printer);
     StreamSession s(bytes, type);
     const std::unique_ptr<PrinterLanguage> language = languageOf(type);
     Paper& paper = s.paper();
@@ -52,8 +52,8 @@ Rendering renderPrinterStream(std::string_view bytes, int printer) {
         case ESC: language->escape(s); break;
         default:
             if (!language->control(s)) {
-                s.warn(s.offset(), "control byte " + describeByte(b) + " is not used by PR " +
-                                       std::to_string(type.number) + ", skipped");
+                s.warn(s.offset(), "control byte " + describeByte(b) + " is not used by " + typeName(type) +
+                                       ", skipped");
                 s.skip(1);
             }
         }

@@ -5,7 +5,7 @@
 
 namespace vaprix::vaprprn {
 
-// printer: PR 1..8 (the caller has checked it). Never fails: what is not
+// printer: a PR of the printer-type table (the caller has checked it). Never fails: what is not
 // understood is skipped with a warning naming its byte offset.
 Rendering renderPrinterStream(std::string_view bytes, int printer);
 

@@ -13,7 +13,7 @@ namespace vaprix::vaprprn {
 class StreamSession {
 public:
     StreamSession(std::string_view bytes, const PrinterType& type)
-        : bytes_(bytes), type_(type), paper_(type.textBaseline) {}
+        : bytes_(bytes), type_(type), paper_(textBaseline(type)) {}
 
     const PrinterType& type() const { return type_; }
     Paper& paper() { return paper_; }

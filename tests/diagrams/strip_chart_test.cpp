@@ -2,6 +2,7 @@
 // bytes the printer gets for dot-matrix type 4 and raster type 6.
 #include "diagrams/strip_chart.h"
 #include "diagram_fixture.h"
+#include "platform/printer_table.h"
 
 #include <gtest/gtest.h>
 
@@ -152,15 +153,17 @@ TEST(StripChart, RasterTypeSixBytesAfterAnOddNumberOfPrintedDiagrams) {
 }
 
 TEST(StripChart, WithoutAPrinterTypeOrAThicknessNothingIsPrinted) {
-    struct Case { int pr; double d; const char* text; };
-    for (const Case& c : {Case{9, 0.3, "Report 10 is not printed: printer type 9 is not one of 1 to 8."},
+    struct Case { int pr; double d; std::string text; };
+    const int beyond = printerTypeCount() + 1;
+    for (const Case& c : {Case{beyond, 0.3, "Report 10 is not printed: printer type " + std::to_string(beyond) +
+                                                " is not one of 1 to " + std::to_string(printerTypeCount()) + "."},
                           Case{1, 0, "Report 10 is not printed: the layers have no thickness."}}) {
         StripRun f(c.pr);
         f.wall({c.d});
         printStripLine(f.context, f.run(), 0, 0, 0, 0);
         printStripLine(f.context, f.run(), 1, 1, 1, 5);
         EXPECT_TRUE(f.port.bytes.empty());
-        EXPECT_EQ(f.text.line(1).substr(0, std::string(c.text).size()), c.text);
+        EXPECT_EQ(f.text.line(1).substr(0, c.text.size()), c.text);
         EXPECT_EQ(f.text.line(2), std::string(80, ' '));
     }
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# F5 in the real program: the defaults accepted and the proposed name kept
-# give a boundary-conditions file of twelve months (February of 28.25 days,
+# F5 in the real program: an indoor law that gives a month a temperature the
+# table does not take is refused; the defaults accepted and the proposed name
+# kept give a boundary-conditions file of twelve months (February of 28.25 days,
 # one year, one step a period), which the title screen names and which a
 # batch run takes.
 set -u
@@ -17,6 +18,17 @@ expect_at 1 1 "Boundary file:      BeN90C3"
 expect_at 2 21 "Berlin orient. N  incl.  90 factor 1.0 indoor  3"
 expect_at 8 1 "CL  2       February   28.25"
 expect_at 22 1 "Outdoor"
+# an indoor law too warm in June is refused, naming the month, and edited again
+keys F3
+wait_for "Indoor temperature" || fail "no indoor temperature law question"
+keys Delete Delete Delete Delete Delete Delete Delete Delete Delete Delete Delete Delete "20 4" Enter
+wait_for "June: temp 2 86.8 is above 80.1" || fail "the law too warm in June was not refused"
+expect_at 19 40 "June: temp 2 86.8 is above 80.1"
+keys Home "20 0" Enter
+wait_for "Indoor climate class" || fail "no class question after a law that holds"
+keys Enter Enter
+wait_for "CL 12" || fail "no table after the indoor climate"
+expect_at 12 53 "    20.0"
 keys Escape
 wait_for "Name of the boundary file" || fail "no name question"
 screen_line 20 | grep -q "^BeN90C3 *$" || fail "the proposed name is not offered"

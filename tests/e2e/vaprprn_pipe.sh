@@ -50,8 +50,10 @@ cmp -s piped.txt file.txt || fail "the pages from the pipe and from the file dif
 
 # the help and bad options
 "$vaprprn" --help > help.txt || fail "--help ended with a failure"
-grep -q '^  PR 8 ' help.txt || fail "the help does not list the printer types"
-"$vaprprn" --printer 9 run.prn x.pdf > out.txt 2> err.txt
+types=$(grep -c '^  PR [0-9]' help.txt)
+[ "$types" -ge 8 ] || fail "the help does not list the printer types"
+# the number after the last type is none
+"$vaprprn" --printer $((types + 1)) run.prn x.pdf > out.txt 2> err.txt
 [ $? -eq 2 ] || fail "a bad printer type does not end with status 2"
 [ -s out.txt ] && fail "the usage went to standard output"
 grep -q '^usage: vaprprn' err.txt || fail "no usage on standard error"

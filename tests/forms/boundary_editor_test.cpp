@@ -265,9 +265,56 @@ INSTANTIATE_TEST_SUITE_P(
                     "{Down}{Down}{Down}{Del}", true},
         LeavingCase{"F5 on a row without a period counts as a change", "{F5}", true}));
 
+TEST_F(BoundaryEditorTest, AFileSavedByAnotherVaprixMeanwhileIsReplacedOnlyWhenTheUserSaysSo) {
+    struct Case {
+        const char* what;
+        const char* answer;   // to the question, then the key that ends the message
+        bool replaced;
+    };
+    for (const Case& c : {Case{"no: theirs stays", "n{Enter} ", false}, Case{"yes: mine", "{Enter}", true}}) {
+        SCOPED_TRACE(c.what);
+        fs::remove("VAPRWORK.BOC");
+        putDemo();
+        newBoundaryConditions(b);
+        b.fileName = "VAPRWORK.BOC";
+        console.seen.clear();
+        // another VAPRIX in this folder saves the file while this one edits it
+        std::string theirs;
+        console.beforeKey = [&](const ScreenBuffer& s) {
+            if (!theirs.empty() || s.lineText(19).rfind(messages[34], 0) != 0) return;
+            BoundaryConditions other;
+            readBoundaryConditions("", "VAPRWORK.BOC", other);
+            other.comment = "the other's change";
+            ASSERT_EQ(writeBoundaryConditions("", "VAPRWORK.BOC", other), SaveResult::Saved);
+            theirs = fileBytes("VAPRWORK.BOC");
+        };
+        // t1 of period 1 to 12, leave, keep the name
+        edit(std::string("{Enter}{Down}{Down}{Down}{Right}{Right}{Enter}12{Enter}{Esc}{Enter}") + c.answer);
+        console.beforeKey = nullptr;
+
+        bool questionSeen = false;
+        for (const auto& shot : console.seen)
+            if (trimmed(shot.lineText(19)) == "VAPRWORK.BOC was changed by someone else since it was read. Replace it?" &&
+                trimmed(shot.lineText(20)) == messages[113])
+                questionSeen = true;
+        EXPECT_TRUE(questionSeen) << "asked on line 19, the yes-word offered";
+        EXPECT_EQ(b.periods[1].t1, 12) << "the data in memory stays as edited";
+        if (c.replaced) {
+            BoundaryConditions back;
+            readBoundaryConditions("", "VAPRWORK.BOC", back);
+            EXPECT_EQ(back.periods[1].t1, 12);
+        } else {
+            EXPECT_EQ(fileBytes("VAPRWORK.BOC"), theirs);
+            EXPECT_EQ(trimmed(console.seen.back().lineText(19)),
+                      "Not saved: VAPRWORK.BOC (changed by someone else since it was read)");
+        }
+    }
+}
+
 TEST_F(BoundaryEditorTest, FailedSaveShowsTheMessageAndKeepsTheOldFileAndTheData) {
-    struct Case { const char* what; int message; bool readOnly; };
-    for (const Case& c : {Case{"read-only file", 29, true}, Case{"write cut short", 30, false}}) {
+    struct Case { const char* what; int message; bool readOnly; const char* why; };
+    for (const Case& c : {Case{"read-only file", 29, true, "the file is read-only"},
+                          Case{"write cut short", 30, false, "File too large"}}) {
         SCOPED_TRACE(c.what);
         fs::remove("VAPRWORK.BOC");
         putDemo();
@@ -289,7 +336,9 @@ TEST_F(BoundaryEditorTest, FailedSaveShowsTheMessageAndKeepsTheOldFileAndTheData
         setrlimit(RLIMIT_FSIZE, &old);
         std::signal(SIGXFSZ, oldHandler);
 
-        EXPECT_EQ(console.seen.back().lineText(19), messages[c.message] + std::string(80 - messages[c.message].size(), ' '))
+        // the message, the file and why
+        const std::string said = messages[c.message] + ": VAPRWORK.BOC (" + c.why + ")";
+        EXPECT_EQ(console.seen.back().lineText(19), said + std::string(80 - said.size(), ' '))
             << "the message stays until a key is pressed";
         EXPECT_EQ(fileBytes("VAPRWORK.BOC"), before);
         EXPECT_EQ(b.periods[1].t1, 12) << "the data in memory stays as edited";

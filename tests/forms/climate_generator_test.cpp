@@ -89,6 +89,17 @@ TEST_F(GeneratorTest, AnotherNameIsTakenAndTheOldFileKept) {
     EXPECT_EQ(fileBytes("VAPRWORK.BOC"), "C1 kept\r\nBC x 1 2 3 4 5\r\n");
 }
 
+TEST_F(GeneratorTest, AFailedSaveSaysWhyAndKeepsTheCurrentName) {
+    // the folder of the boundary-conditions files is not there: the proposed
+    // name is taken, and the save fails
+    settings.D2 = "missing/";
+    run("{Esc}{Enter} ");
+    const std::string said = messages[29] + ": missing/BEN90C3.BOC (No such file or directory)";
+    EXPECT_EQ(console.seen.back().lineText(19), said + std::string(80 - said.size(), ' '));
+    EXPECT_EQ(b.fileName, "VAPRWORK.BOC") << "the title screen names the file it had";
+    EXPECT_EQ(b.P, 12) << "the generated year is the current one";
+}
+
 TEST_F(GeneratorTest, InclinationZeroIsClass1WithoutTheOrientationQuestion) {
     // inclination 0 (over 90: "0", Del), then F 1 kept
     run("{F1}0{Del}{Enter}{Enter}{Esc}{Enter}");
@@ -162,6 +173,28 @@ TEST_F(GeneratorTest, TwoNumbersAreNeededForALaw) {
     EXPECT_EQ(errorsSeen(), (std::vector<std::string>{messages[2], messages[3]}));
     EXPECT_EQ(b.periods[1].t2, 21);
     EXPECT_EQ(b.fileName, "BEN90C3.BOC");
+}
+
+TEST_F(GeneratorTest, ALawThatGivesAMonthTheTableCannotTakeIsRefusedNamingTheMonth) {
+    const std::string wipe = "{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}";
+    // indoor temperature laws beyond any number and too warm in June, then
+    // 21 0; class 3 kept; a vapour-pressure law below 0, then 900 10
+    run("{F3}" + wipe + "17e307 -1e308{Enter}20 4" + wipe + "{Enter}21 0" + wipe + "{Enter}{Enter}-5 0" + wipe +
+        "{Enter}900 10" + wipe + "{Enter}{Esc}{Enter}");
+    EXPECT_EQ(errorsSeen(), (std::vector<std::string>{"January: temp 2 is not a number",
+                                                      "June: temp 2 86.8 is above 80.1",
+                                                      "January: vap.p 2 -5 is below 0"}));
+    for (const auto& shot : console.seen)
+        for (int line = 1; line <= 18; ++line) {
+            const std::string text = shot.lineText(line);
+            EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+            EXPECT_EQ(text.find("nan"), std::string::npos) << text;
+        }
+    BoundaryConditions file = saved("BEN90C3.BOC");
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_EQ(file.periods[i].t2, 21) << i;
+        EXPECT_NEAR(file.periods[i].p2, std::min(900 + 10 * climate.te[i], 0.99 * saturationPressure(21)), 0.5) << i;
+    }
 }
 
 TEST_F(GeneratorTest, SwappingPutsTheOutdoorsOnSide2AndTheClassFirstInTheName) {

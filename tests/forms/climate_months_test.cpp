@@ -1,6 +1,7 @@
 #include "forms/climate_months.h"
 #include "model/saturation.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vaprix {
@@ -199,6 +200,29 @@ TEST_F(ClimateMonths, ExchangingSidesMovesTheOutdoorValuesToSide2) {
     for (int i = 1; i <= 12; ++i) {
         EXPECT_EQ(b.periods[i].t2, swapped.periods[i].t2);
         EXPECT_EQ(b.periods[i].p1, swapped.periods[i].p1);
+    }
+}
+
+TEST_F(ClimateMonths, TheFirstMonthTheTableCannotTakeIsNamed) {
+    struct Case {
+        const char* what;
+        void (*spoil)(BoundaryConditions&);
+        std::string refusal;
+    } cases[] = {
+        {"a year that holds", [](BoundaryConditions&) {}, ""},
+        {"too cold", [](BoundaryConditions& y) { y.periods[3].t1 = -60; }, "March: temp 1 -60 is below -50.1"},
+        {"no number", [](BoundaryConditions& y) { y.periods[6].p2 = std::nan(""); }, "June: vap.p 2 is not a number"},
+        {"above saturation", [](BoundaryConditions& y) { y.periods[5].t2 = 20, y.periods[5].p2 = 3000; },
+         "May: vap.p 2 3000 is above 2337"},
+        {"the first of two", [](BoundaryConditions& y) { y.periods[9].t2 = 81, y.periods[4].p1 = -1; },
+         "April: vap.p 1 -1 is below 0"},
+    };
+    generate();
+    for (const Case& c : cases) {
+        BoundaryConditions year = b;
+        c.spoil(year);
+        const std::string refusal = monthRefusal(year);
+        EXPECT_EQ(c.refusal.empty() ? refusal : refusal.substr(0, c.refusal.size()), c.refusal) << c.what;
     }
 }
 

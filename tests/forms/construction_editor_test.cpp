@@ -381,8 +381,9 @@ TEST_F(ConstructionEditorTest, ACommentOfSixtyCharactersKeepsEveryRowInItsPlace)
 }
 
 TEST_F(ConstructionEditorTest, FailedSaveShowsTheMessageAndKeepsTheOldFileAndTheData) {
-    struct Case { const char* what; int message; bool readOnly; };
-    for (const Case& k : {Case{"read-only file", 29, true}, Case{"write cut short", 30, false}}) {
+    struct Case { const char* what; int message; bool readOnly; const char* why; };
+    for (const Case& k : {Case{"read-only file", 29, true, "the file is read-only"},
+                          Case{"write cut short", 30, false, "File too large"}}) {
         SCOPED_TRACE(k.what);
         fs::remove("VAPRWORK.WAL");
         putDemo();
@@ -405,7 +406,7 @@ TEST_F(ConstructionEditorTest, FailedSaveShowsTheMessageAndKeepsTheOldFileAndThe
         std::signal(SIGXFSZ, oldHandler);
 
         const ScreenBuffer& waiting = console.seen.at(console.seen.size() - 2);
-        EXPECT_EQ(trimmed(waiting.lineText(19)), trimmed(messages[k.message]));
+        EXPECT_EQ(trimmed(waiting.lineText(19)), trimmed(messages[k.message]) + ": VAPRWORK.WAL (" + k.why + ")");
         EXPECT_EQ(fileBytes("VAPRWORK.WAL"), before);
         EXPECT_DOUBLE_EQ(c.layers[1].DI, 0.215) << "the data in memory stays as edited";
         EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1)

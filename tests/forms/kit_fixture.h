@@ -6,6 +6,7 @@
 #include "platform/virtual_console.h"
 #include "ui/messages.h"
 #include <gtest/gtest.h>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -17,11 +18,15 @@ class RecordingConsole : public VirtualConsole {
 public:
     int readKey() override {
         seen.push_back(screen());
+        if (beforeKey) beforeKey(seen.back());
         return VirtualConsole::readKey();
     }
     // the screen as it was when key number n (0-based, counting every
     // readKey, the scan code of an extended key included) was read
     std::vector<ScreenBuffer> seen;
+    // what the world does while the user looks at a screen (another program
+    // saving a file), called before each key is read
+    std::function<void(const ScreenBuffer&)> beforeKey;
 };
 
 // Plain characters are typed as they are; {Name} stands for one key.

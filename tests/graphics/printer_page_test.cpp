@@ -3,6 +3,7 @@
 #include "graphics/printer_send.h"
 #include "graphics_fixture.h"
 #include "platform/io_error.h"
+#include "platform/printer_table.h"
 #include "platform/virtual_console.h"
 #include "ui/settings.h"
 #include "support/temp_dir.h"
@@ -220,7 +221,7 @@ TEST(PrinterPage, PagesReachThePrinterFileUnchanged) {
 TEST(PrinterPage, UnknownPrinterTypeIsRefused) {
     TempDir dir;
     installDeliveredFont();
-    for (int pr : {0, 9, -3}) {
+    for (int pr : {0, printerTypeCount() + 1, -3}) {
         Settings settings;
         settings.PR = pr;
         FakePrinterPort port;
@@ -230,7 +231,8 @@ TEST(PrinterPage, UnknownPrinterTypeIsRefused) {
         GraphicsLayer layer(settings, screen, printer, console, "8x8.fon");
         layer.SelectDevice(kGraphicsPrinter);
         EXPECT_FALSE(layer.OpenGraphics());
-        EXPECT_NE(console.takeWritten().find("Printer type " + std::to_string(pr) + " is not one of 1 to 8"),
+        EXPECT_NE(console.takeWritten().find("Printer type " + std::to_string(pr) + " is not one of 1 to " +
+                                             std::to_string(printerTypeCount())),
                   std::string::npos);
         layer.DrawLine(0, 0, 100, 100);
         layer.DrawText(0, 0, "text");

@@ -1,5 +1,7 @@
 #include "installer/installer_keys.h"
+#include "installer/installer_text.h"
 #include "installer/value_dialogue.h"
+#include "platform/printer_table.h"
 #include "platform/virtual_console.h"
 #include <gtest/gtest.h>
 
@@ -35,6 +37,37 @@ TEST(InstallerValueDialogue, ScreenOfTheAdapterDialogue) {
     // Enter ended the input line
     EXPECT_EQ(con.screen().cursorLine(), 9);
     EXPECT_EQ(p.AD, 3);
+}
+
+// The printer choice as it stands on the screen, and a type beyond the last
+// refused with the range of types.
+TEST(InstallerValueDialogue, ScreenOfThePrinterDialogue) {
+    VirtualConsole con;
+    InstallParameters p;
+    p.PR = 7;
+    const std::string beyond = std::to_string(printerTypeCount() + 1);
+    con.type(beyond + "\r\r");
+    runValueDialogue(con, dialogue(2), p);
+    const std::string expected[] = {
+        "This program will install VAPRIX",
+        "  2. in order to be compatible with the printer connected",
+        "  Current value is  7",
+        "  Enter 1 for HP ThinkJet (Alternate mode / switch 5 is up)",
+        "        2 for Epson Rx-100+, Olivetti DM5060, Citizen LSP-10",
+        "        3 for Brother 2024L, Nec Pinwriter P2",
+        "        4 for IBM Proprinter, Epson Fx-80",
+        "        5 for Microline 84",
+        "        6 for HP LaserJet",
+        "        7 for HP ThinkJet (HP mode / switch 5 is down)",
+        "        8 for Canon LBP-**",
+        beyond,
+        "The value has to be between    1 and " + rightAligned(printerTypeCount(), 4),
+        "",
+        "",
+    };
+    for (int l = 1; l <= 15; ++l) EXPECT_EQ(con.line(l), padded(expected[l - 1])) << "line " << l;
+    EXPECT_EQ(con.screen().cursorLine(), 15);
+    EXPECT_EQ(p.PR, 7);
 }
 
 TEST(InstallerValueDialogue, MaskDialoguesShowTheValueInFourColumns) {

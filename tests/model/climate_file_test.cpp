@@ -22,7 +22,7 @@ std::vector<std::string> completeFile() {
         std::string cm = "CM", ca = "CA";
         for (int o = 1; o <= 5; ++o) {
             cm += " " + std::to_string(10 * s + o);
-            ca += " -" + std::to_string(10 * s + o);
+            ca += " -0." + std::to_string(10 * s + o);
         }
         lines.push_back(cm);
         lines.push_back(ca);
@@ -60,7 +60,7 @@ TEST(ClimateFile, EveryKeyGoesToItsPlace) {
     EXPECT_EQ(c.te[12], 12);
     EXPECT_EQ(c.A[1][1], 11);
     EXPECT_EQ(c.A[7][5], 75);
-    EXPECT_EQ(c.B[3][2], -32);
+    EXPECT_EQ(c.B[3][2], -0.32);
     EXPECT_EQ(c.A0, 0.5);
     EXPECT_EQ(c.B0, 1.5);
     EXPECT_EQ(c.e[1], 80);
@@ -113,6 +113,20 @@ TEST(ClimateFile, DamagedFilesAreRefusedNamingTheFileAndTheKey) {
         {"no CC line", [](auto& l) { l.pop_back(); }, 100, "no CC line"},
         {"a letter for a number", [](auto& l) { l[3] = "MT 0.5 x"; }, 106, "line 4"},
         {"too few monthly values", [](auto& l) { l[2] = "CV 1 2 3"; }, 106, "CV missing"},
+        // laws whose months the boundary-conditions table would not take
+        {"an indoor temperature too warm", [](auto& l) { l[19] = "CI 20 10"; }, 106,
+         "line 20, CI: indoor temperature in month 7 (CV 7): 90 is above 80.1"},
+        {"a table row too cold", [](auto& l) { l[8] = "CM 31 32 -50 34 35"; }, 106,
+         "line 9, CM with line 10, CA: outdoor temperature of orientation class 3 in month 1 (CV 1): -50.33 is "
+         "below -50.1"},
+        {"a reference law too warm", [](auto& l) { l[3] = "MT 0.5 100"; }, 106,
+         "line 4, MT: reference outdoor temperature in month 1 (CV 1): 100.5 is above 80.1"},
+        {"an indoor vapour pressure below 0", [](auto& l) { l[20] = "CC 700 30 1000 20 1300 10 -5 0"; }, 106,
+         "line 21, CC: indoor vapour pressure of class 4 in month 1 (CV 1): -5 is below 0"},
+        {"an outdoor vapour pressure beyond any number", [](auto& l) { l[18] = "CE 80 -1 1e308 1e308"; }, 106,
+         "line 19, CE: outdoor vapour pressure in month 1 (CV 1): is not a number"},
+        {"an outdoor vapour pressure above saturation at 80.1 C", [](auto& l) { l[18] = "CE 80 -1 50000 0"; }, 106,
+         "line 19, CE: outdoor vapour pressure in month 1 (CV 1): 50000 is above 49631.8"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> lines = completeFile();

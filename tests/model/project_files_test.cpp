@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include "support/file_bytes.h"
 
@@ -103,16 +104,32 @@ TEST(ProjectFiles, MissingFileAndBadNumberNameTheFile) {
     EXPECT_NE(what.find("BAD.BOC"), std::string::npos) << what;
 }
 
-TEST(ProjectFiles, SaveThatCannotCreateSaysSoAndKeepsTheOldFile) {
+TEST(ProjectFiles, SaveThatCannotCreateSaysSoWithTheFileAndWhyAndKeepsTheOldFile) {
     test::TempDir tmp;
     putFile("OLD.WAL", "old contents");
     fs::permissions("OLD.WAL", fs::perms::owner_read);
-    EXPECT_EQ(writeConstruction("", "OLD.WAL", brickWall()), SaveResult::CannotCreate);
+    putFile("plain", "a file, not a folder");
+    fs::create_directory("locked");
+    fs::permissions("locked", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        const char* directory;
+        const char* name;
+        std::string path, reason;
+    } cases[] = {
+        {"", "OLD.WAL", "OLD.WAL", "the file is read-only"},
+        {"missing/", "X.WAL", "missing/X.WAL", "No such file or directory"},
+        {"plain\\", "X.WAL", "plain/X.WAL", "Not a directory"},
+        {"locked/", "X.WAL", "locked/X.WAL", "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        if (c.path == "locked/X.WAL" && geteuid() == 0) continue;   // permissions do not bind root
+        const SaveResult saved = writeConstruction(c.directory, c.name, brickWall());
+        EXPECT_EQ(saved, SaveResult::CannotCreate) << c.path;
+        EXPECT_EQ(saved.path, c.path);
+        EXPECT_EQ(saved.reason, c.reason) << c.path;
+    }
     EXPECT_EQ(fileBytes("OLD.WAL"), "old contents");
-
-    BoundaryConditions b;
-    newBoundaryConditions(b);
-    EXPECT_EQ(writeBoundaryConditions("missing/", "X.BOC", b), SaveResult::CannotCreate);
+    fs::permissions("locked", fs::perms::owner_all);
 }
 
 TEST(ProjectFiles, SaveOntoAFullDiskSaysWriteFailedAndKeepsTheOldFile) {
@@ -133,6 +150,7 @@ TEST(ProjectFiles, SaveOntoAFullDiskSaysWriteFailedAndKeepsTheOldFile) {
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_EQ(saved, SaveResult::WriteFailed);
+    EXPECT_EQ(saved.reason, "File too large");
     EXPECT_EQ(fileBytes("OLD.WAL"), "old contents");
     EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1)
         << "no temporary file left behind";
@@ -157,6 +175,64 @@ TEST(ProjectFiles, ASymlinkedProjectFileIsSavedThroughTheLink) {
     Construction back;
     readConstruction("walls/", "WALL1.WAL", back);
     EXPECT_EQ(back.layerNames[1], "          Brick");
+}
+
+// Another program (another VAPRIX in the same folder) saves the file
+// between the read and the save: by replacing it as this system does, or by
+// writing it over in place.
+TEST(ProjectFiles, AFileSavedBySomeoneElseSinceItWasReadIsReplacedOnlyWhenAskedTo) {
+    struct Case {
+        const char* what;
+        void (*other)();
+    } cases[] = {
+        {"replaced, the same size", [] { ASSERT_EQ(writeConstruction("", "WALL1.WAL", brickWall()), SaveResult::Saved); }},
+        {"written over in place, longer", [] { std::ofstream("WALL1.WAL", std::ios::app) << "C1 more\r\n"; }},
+        {"removed and made again", [] { fs::remove("WALL1.WAL"); putFile("WALL1.WAL", "made again\r\n"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempDir tmp;
+        ASSERT_EQ(writeConstruction("", "WALL1.WAL", brickWall()), SaveResult::Saved);
+        Construction mine;
+        readConstruction("", "wall1.wal", mine);
+        EXPECT_EQ(mine.source.path, "WALL1.WAL");
+        mine.layers[1].DI = 0.3;
+        c.other();
+        const std::string theirs = fileBytes("WALL1.WAL");
+        const SaveResult refused = writeConstruction("", "WALL1.WAL", mine, &mine.source);
+        EXPECT_EQ(refused, SaveResult::ChangedSinceRead);
+        EXPECT_EQ(refused.path, "WALL1.WAL");
+        EXPECT_EQ(fileBytes("WALL1.WAL"), theirs);
+        EXPECT_EQ(std::distance(fs::directory_iterator(tmp.path()), fs::directory_iterator()), 1)
+            << "no temporary file left behind";
+
+        EXPECT_EQ(writeConstruction("", "WALL1.WAL", mine, &mine.source, Overwrite::Always), SaveResult::Saved);
+        EXPECT_NE(fileBytes("WALL1.WAL"), theirs);
+        // the file written is now the one read: saving again asks nothing
+        EXPECT_EQ(writeConstruction("", "WALL1.WAL", mine, &mine.source), SaveResult::Saved);
+    }
+}
+
+TEST(ProjectFiles, WhatIsNotTheFileThatWasReadIsSavedAsBefore) {
+    test::TempDir tmp;
+    ASSERT_EQ(writeConstruction("", "WALL1.WAL", brickWall()), SaveResult::Saved);
+    Construction mine;
+    readConstruction("", "WALL1.WAL", mine);
+    // saved under another name that is there: the user chose to replace it
+    putFile("OTHER.WAL", "other");
+    EXPECT_EQ(writeConstruction("", "OTHER.WAL", mine, &mine.source), SaveResult::Saved);
+    EXPECT_EQ(mine.source.path, "OTHER.WAL");
+    // removed since it was read: nothing is lost by writing it
+    readConstruction("", "WALL1.WAL", mine);
+    fs::remove("WALL1.WAL");
+    EXPECT_EQ(writeConstruction("", "WALL1.WAL", mine, &mine.source), SaveResult::Saved);
+    // a new file that someone else made meanwhile is theirs
+    Construction fresh = brickWall();
+    fresh.source = sourceAsItStands("", "NEW.WAL");
+    EXPECT_FALSE(fresh.source.stamp.exists);
+    putFile("NEW.WAL", "theirs");
+    EXPECT_EQ(writeConstruction("", "NEW.WAL", fresh, &fresh.source), SaveResult::ChangedSinceRead);
+    EXPECT_EQ(fileBytes("NEW.WAL"), "theirs");
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/printer_table.h"
 #include "ui/command_options.h"
 #include "ui/settings.h"
 #include "support/temp_dir.h"
@@ -60,12 +61,13 @@ TEST(ReadSettings, ReadingRules) {
 TEST(ReadSettings, ANoteShowsTheControlCharactersOfTheLineItQuotes) {
     test::TempDir tmp;
     // a line that would retitle the terminal and clear it, and CR-only line ends
-    writeParameters("AD 1\nSI \x1b]0;PWNED\x07\x1b[2J\nPR 9\rFF 1\n");
+    const std::string beyond = std::to_string(printerTypeCount() + 1);   // no printer type
+    writeParameters("AD 1\nSI \x1b]0;PWNED\x07\x1b[2J\nPR " + beyond + "\rFF 1\n");
     Settings s;
     auto notes = readSettings(s);
     ASSERT_EQ(notes.size(), 2u);
     EXPECT_EQ(notes[0], "VAPRWORK.PRM line 2 ignored: SI ^[]0;PWNED^G^[[2J");
-    EXPECT_EQ(notes[1], "VAPRWORK.PRM line 3 ignored: PR 9^MFF 1");
+    EXPECT_EQ(notes[1], "VAPRWORK.PRM line 3 ignored: PR " + beyond + "^MFF 1");
 }
 
 TEST(ReadSettings, UnusableLinesAndAMissingFileAreReportedNotFatal) {

@@ -12,10 +12,11 @@ using Action = CommandLine::Action;
 struct Case {
     std::vector<std::string> args;
     Action action;
-    const char* problem;   // part of the refusal
+    std::string problem;   // part of the refusal
 };
 
 TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
+    const std::string range = "1 to " + std::to_string(printerTypeCount());
     const std::vector<Case> cases = {
         {{"--printer", "4", "in.prn", "out.pdf"}, Action::Render, ""},
         {{"--printer=6", "--png", "-", "page"}, Action::Render, ""},
@@ -23,8 +24,8 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
         {{"--help"}, Action::Help, ""},
         {{"--printer", "4", "-h"}, Action::Help, ""},
         {{"in", "out"}, Action::Refuse, "printer type is missing"},
-        {{"--printer", "9", "in", "out"}, Action::Refuse, "1 to 8"},
-        {{"--printer", "0", "in", "out"}, Action::Refuse, "1 to 8"},
+        {{"--printer", std::to_string(printerTypeCount() + 1), "in", "out"}, Action::Refuse, range},
+        {{"--printer", "0", "in", "out"}, Action::Refuse, range},
         {{"--printer", "4x", "in", "out"}, Action::Refuse, "not '4x'"},
         {{"--printer"}, Action::Refuse, "needs a value"},
         {{"--printer", "4", "in"}, Action::Refuse, "INPUT and OUTPUT"},
@@ -74,6 +75,7 @@ TEST(CommandLine, TheHelpNamesEveryPrinterTypeWithItsResolution) {
              "  PR 6  raster rows    ESC * b at 75 dpi until ESC * t sets it (VAPRIX: 100)\n",
              "  PR 7  raster rows    ESC * b at 80 dpi until ESC * t sets it\n",
              "  PR 8  raster rows    ESC [ ... . r at the header's resolution (VAPRIX: 100)\n",
+             "inch (PR 1-4), ESC % 9 n/144 inch with 0 for 1/6 (PR 5), ESC [ n SP L (PR 8).\n",
          })
         EXPECT_NE(help.find(line), std::string::npos) << line << "\nin\n" << help;
     // it fits a terminal of 80 columns

@@ -100,12 +100,12 @@ private:
 TEST(MutatedStreams, AnyBytesForAnyPrinterTypeGiveWellFormedSheets) {
     Mutator m(kSeed);
     std::vector<std::string> reports, pages;
-    for (int pr = 1; pr <= 8; ++pr) {
+    for (int pr = 1; pr <= printerTypeCount(); ++pr) {
         reports.push_back(reportAndStrip(pr));
         pages.push_back(page(pr));
     }
     std::size_t warned = 0;
-    for (int pr = 1; pr <= 8; ++pr) {
+    for (int pr = 1; pr <= printerTypeCount(); ++pr) {
         for (int k = 0; k < kMutantsPerPrinter; ++k) {
             // one mutant in eight starts from a whole diagram page
             const std::string& base = k % 8 == 0 ? pages[pr - 1] : reports[pr - 1];

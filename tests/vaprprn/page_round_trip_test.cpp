@@ -39,13 +39,14 @@ SentPage drawAndSend(int pr) {
     layer.SetPen(1);
     const DeviceState& st = layer.state(kGraphicsPrinter);
     const int maxX = st.maxX, maxY = st.maxY;
+    const bool columnBytes = printerType(pr)->columnBytes();
     // the window of an opened device maps dot n to n - 0.5: the corners, and
     // the 1Ah dots at the top of the page
     auto dot = [&](int x, int y) { layer.DrawLine(x + 0.5, y + 0.5, x + 0.5, y + 0.5); };
     dot(0, 0);
     dot(maxX, maxY);
     for (int row : {3, 4, 6}) {
-        if (pr <= 5)
+        if (columnBytes)
             dot(100, maxY - row);
         else
             dot(96 + row, maxY - 2);
@@ -65,12 +66,12 @@ SentPage drawAndSend(int pr) {
     for (int x = 0; x <= maxX; ++x)
         for (int y = 0; y <= maxY; ++y)
             if (page.dot(x, y)) sent.dots.insert({x, maxY - y});
-    EXPECT_EQ(page.bytes()[pr <= 5 ? 100 : 2 * kRowBytes + 12], 0x1A) << "PR " << pr;
+    EXPECT_EQ(page.bytes()[columnBytes ? 100 : 2 * kRowBytes + 12], 0x1A) << "PR " << pr;
     layer.CloseGraphics();
     sent.bytes = port.bytes;
     // sending turns every 1Ah into 19h: for column bytes row 6 becomes row 7,
     // for row bytes dot 6 of the byte becomes dot 7
-    if (pr <= 5) {
+    if (columnBytes) {
         sent.dots.erase({100, 6});
         sent.dots.insert({100, 7});
     } else {

@@ -131,6 +131,34 @@ TEST(PageWriter, PngPicturesReplaceTheOldOnesOnlyWhenAllAreWritten) {
     EXPECT_EQ(files, 2u);
 }
 
+TEST(PageWriter, AShorterPrintoutRemovesThePicturesOfALongerOneOfTheSameName) {
+    TempDir dir;
+    namespace fs = std::filesystem;
+    using vaprix::test::putFile;
+    // an earlier printout of five sheets, and files that only look like its pictures
+    for (const char* old : {"run-001.png", "run-002.png", "run-003.png", "run-005.png", "run-1000.png"})
+        putFile(old, "old");
+    const char* others[] = {"run-0004.png", "run-004.PNG", "run-x07.png", "run-006.png.txt", "rerun-009.png",
+                            "other-003.png"};
+    for (const char* other : others) putFile(other, "not a picture of this run");
+    fs::create_directory("run-007.png");
+    const Rendering r = renderPrinterStream("one\ftwo", 4);
+    ASSERT_EQ(r.pages.size(), 2u);
+    writePngPages(r.pages, "run.png", 50);
+    EXPECT_NE(fileBytes("run-001.png"), "old");
+    EXPECT_NE(fileBytes("run-002.png"), "old");
+    for (const char* gone : {"run-003.png", "run-005.png", "run-1000.png"}) EXPECT_FALSE(fs::exists(gone)) << gone;
+    for (const char* other : others) EXPECT_EQ(fileBytes(other), "not a picture of this run") << other;
+    EXPECT_TRUE(fs::is_directory("run-007.png"));
+
+    // a run that fails leaves the longer printout whole
+    putFile("run-003.png", "old");
+    fs::remove("run-002.png");
+    fs::create_directory("run-002.png");
+    EXPECT_THROW(writePngPages(r.pages, "run.png", 50), IoError);
+    EXPECT_EQ(fileBytes("run-003.png"), "old");
+}
+
 TEST(PageWriter, SheetsFromMutatedStreamsAreDrawnToo) {
     // far right, far down, overprinted and huge blocks are all cut at the sheet's edge
     TempDir dir;

@@ -2,6 +2,7 @@
 // that FF 1 puts after the boundary-conditions report give one sheet each,
 // and every line stands where the printer puts it.
 #include "assess/assess_fixture.h"
+#include "platform/printer_table.h"
 #include "printout_fixture.h"
 #include "reports/assessment_reports.h"
 #include "reports/report_fixture.h"
@@ -36,8 +37,20 @@ std::vector<std::vector<std::string>> formsOf(const std::string& sent) {
     }
 }
 
+// What a sheet shows of the lines sent to it: PR 8's six set-up sequences,
+// which lead every report, print no characters; nothing after the last line.
+std::vector<std::string> printedLines(std::vector<std::string> lines, int pr) {
+    if (pr == 8) {
+        const std::string init = ESC + "('$2" + ESC + ")' 1" + ESC + "[;64 G" + ESC + "[10u" + ESC + "[7`" + ESC + "[0t";
+        for (std::string& line : lines)
+            for (std::size_t at; (at = line.find(init)) != std::string::npos;) line.erase(at, init.size());
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    return lines;
+}
+
 TEST(PrintedReport, TwoFormFeedsGiveThreeSheetsWithEveryLineInItsPlace) {
-    for (int pr = 1; pr <= 8; ++pr) {
+    for (int pr = 1; pr <= printerTypeCount(); ++pr) {
         ReportFixture f;
         f.settings.PR = pr;
         f.settings.FF = 1;
@@ -54,15 +67,7 @@ TEST(PrintedReport, TwoFormFeedsGiveThreeSheetsWithEveryLineInItsPlace) {
         const auto forms = formsOf(sent);
         ASSERT_EQ(r.pages.size(), 3u) << "PR " << pr;
         for (std::size_t sheet = 0; sheet < 3; ++sheet) {
-            std::vector<std::string> expected = forms[sheet];
-            if (pr == 8) {
-                // the six set-up sequences lead every report: no characters
-                const std::string init = ESC + "('$2" + ESC + ")' 1" + ESC + "[;64 G" + ESC + "[10u" + ESC + "[7`" + ESC + "[0t";
-                for (std::string& line : expected)
-                    for (std::size_t at; (at = line.find(init)) != std::string::npos;) line.erase(at, init.size());
-            }
-            while (!expected.empty() && expected.back().empty()) expected.pop_back();
-            EXPECT_EQ(sheetLines(r.pages[sheet]), expected) << "PR " << pr << ", sheet " << sheet + 1;
+            EXPECT_EQ(sheetLines(r.pages[sheet]), printedLines(forms[sheet], pr)) << "PR " << pr << ", sheet " << sheet + 1;
         }
         // the second sheet begins with the line end after the form feed
         EXPECT_EQ(sheetLines(r.pages[1]).at(1), std::string(79, '_')) << "PR " << pr;
@@ -74,7 +79,7 @@ TEST(PrintedReport, TwoFormFeedsGiveThreeSheetsWithEveryLineInItsPlace) {
 TEST(PrintedReport, TheAssessmentsOneSheetEach) {
     const Project roof = vaprix::test::example("flat-roof", "FLATROOF");
     const AssessmentResults results = assessProject(roof, vaprix::test::standards(), {true, true, true});
-    for (int pr = 1; pr <= 8; ++pr) {
+    for (int pr = 1; pr <= printerTypeCount(); ++pr) {
         ReportFixture f;
         f.settings.PR = pr;
         f.settings.FF = 1;
@@ -86,14 +91,7 @@ TEST(PrintedReport, TheAssessmentsOneSheetEach) {
         ASSERT_EQ(r.pages.size(), 4u) << "PR " << pr << ": nothing after the last form feed";
         const auto forms = formsOf(sent);
         for (std::size_t sheet = 0; sheet < 4; ++sheet) {
-            std::vector<std::string> expected = forms[sheet];
-            if (pr == 8) {
-                const std::string init = ESC + "('$2" + ESC + ")' 1" + ESC + "[;64 G" + ESC + "[10u" + ESC + "[7`" + ESC + "[0t";
-                for (std::string& line : expected)
-                    for (std::size_t at; (at = line.find(init)) != std::string::npos;) line.erase(at, init.size());
-            }
-            while (!expected.empty() && expected.back().empty()) expected.pop_back();
-            EXPECT_EQ(sheetLines(r.pages[sheet]), expected) << "PR " << pr << ", sheet " << sheet + 1;
+            EXPECT_EQ(sheetLines(r.pages[sheet]), printedLines(forms[sheet], pr)) << "PR " << pr << ", sheet " << sheet + 1;
         }
     }
 }
