@@ -169,8 +169,11 @@ private:
     bool leave() {
         FileGrid grid;
         listProjectFiles(ctx_.settings, FileKind::Construction, grid);
+        // as F1 saves it: over a file someone else has saved since it was read only when asked
         return saveOnLeaving(ctx_, grid, FileKind::Construction, c_.fileName, modified_,
-                             [&](const std::string& name) { return writeConstruction(ctx_.settings.D4, name, c_); });
+                             [&](const std::string& name, Overwrite overwrite) {
+                                 return writeConstruction(ctx_.settings.D4, name, c_, &c_.source, overwrite);
+                             });
     }
 
     EditorContext& ctx_;

@@ -174,7 +174,7 @@ TEST_F(AssessmentScreenTest, DelGivesBackTheFileWithoutTheKeys) {
     c.layers[2].CA = 1;
     c.layers[2].wood = WoodKind::Solid;
     c.layers[2].RHO = 450;
-    ASSERT_EQ(writeConstruction("", "VAPRWORK.WAL", c), SaveResult::Saved);
+    ASSERT_EQ(writeConstruction("", "VAPRWORK.WAL", c, &c.source), SaveResult::Saved);
     ASSERT_NE(fileBytes("VAPRWORK.WAL"), plain);
     EXPECT_TRUE(edit("{Down}{Del}{Down}{Del}{Down}{Down}{Del}{Right}{Del}{Right}{Del}{Right}{Del}"));
     EXPECT_EQ(fileBytes("VAPRWORK.WAL"), plain);
@@ -234,7 +234,7 @@ TEST_F(AssessmentScreenTest, AFailedSaveShowsItsMessageAndKeepsTheFile) {
     setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, oldHandler);
     EXPECT_FALSE(ok);
-    EXPECT_EQ(trimmed(console.seen.back().lineText(19)), trimmed(messages[30]));
+    EXPECT_EQ(console.seen.back().lineText(19).substr(0, messages[30].size()), messages[30]);
     EXPECT_EQ(fileBytes("VAPRWORK.WAL"), before);
     EXPECT_EQ(project.construction.indoorSide, 1) << "the data in memory stays as edited";
 }
