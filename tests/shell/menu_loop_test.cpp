@@ -106,6 +106,7 @@ TEST(MainLoop, F6IsIgnoredAndF10F10Quits) {
     EXPECT_EQ(titleScreens(s.con), 1);    // no key before F10 was taken
     EXPECT_EQ(s.con.text(1, 1, s.program.messages[33].size()), s.program.messages[33]);
     EXPECT_EQ(s.con.line(2), std::string(80, ' '));
+    EXPECT_EQ(s.program.softKeys.label(9), s.program.messages[91]) << "F9's label from the message file";
 }
 
 TEST(MainLoop, F10ThenAnotherKeyReturnsToTheMenu) {
@@ -208,6 +209,8 @@ TEST(MainLoop, BlankLabelsOnlyDisableWhenTheyAreBlank) {
     EXPECT_TRUE(program.quit);
     EXPECT_EQ(con.keysLeft(), 0u);
     EXPECT_EQ(titleScreens(con), 2);   // once at start, once after F6
+    // F9 has an action: a file without its label gets the one built in
+    EXPECT_EQ(program.softKeys.label(9), "Assess-ment bystand- ards");
 }
 
 TEST(StartUp, UnreadableParameterLinesAreToldOnceOnTheTitleScreen) {
