@@ -10,6 +10,14 @@ VAPRIX=$1
 SOURCE_DIR=$3
 source "$SOURCE_DIR/tests/e2e/tmux_support.bash"
 send() { T send-keys -t 0 "$@"; }
+# wait_at LINE COLUMN TEXT: until TEXT stands there, for a few seconds
+wait_at() {
+    for ((i = 0; i < 50; i++)); do
+        [ "$(screen_line "$1" | cut -c"$2"-$(( $2 + ${#3} - 1 )))" = "$3" ] && return 0
+        sleep 0.1
+    done
+    expect_at "$@"
+}
 
 # the demo's selection: report 3 on the screen, report 5 nowhere
 printf 'AD 3\r\nPR 6\r\nFF 0\r\nSI 423\r\nPI   0\r\nD1 \r\nD2 \r\nD3 \r\nD4 \r\n' > "$WORK/VAPRWORK.PRM"
@@ -33,8 +41,7 @@ expect_at 22 73 "End"
 send Down Down Down Down Right Enter
 wait_for "Absorbing CA" || fail "no question for CA"
 send 0 Enter
-sleep 0.3
-expect_at 7 51 "    no"
+wait_at 7 51 "    no"
 # layer 3's density: 0.5 is refused at column 40 of line 19, then corrected
 send Down Right Right Enter
 wait_for "Dry density RHO" || fail "no question for RHO"
@@ -42,8 +49,7 @@ send 0 . 5 Enter
 wait_for "Value too small" || fail "a density below 1 is taken"
 expect_at 19 40 "Value too small"
 send 1 2 0 0 Enter
-sleep 0.3
-expect_at 8 65 "    1200"
+wait_at 8 65 "    1200"
 
 send Escape
 wait_for "Name of the construction file" || fail "no save question on leaving"
