@@ -15,12 +15,6 @@
 
 namespace vaprix {
 
-inline constexpr int kProfileDiagramReport = 5;
-inline constexpr int kProfileSheetReport = 6;
-inline constexpr int kTimeDiagramReport = 8;
-inline constexpr int kHistoryDiagramReport = 9;
-inline constexpr int kStripChartReport = 10;
-
 struct DiagramContext {
     GraphicsLayer& graphics;
     ReportChannel& channel;

@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 #include "platform/cp437.h"
 #include "reports/report_context.h"
+#include "reports/report_messages.h"
 #include "ui/text_helpers.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace vaprix {
 
 namespace {
 
-constexpr int kMsgReportLabel = 130, kMsgConstructionFileLabel = 98, kMsgGlaserTitle = 134;
 constexpr double kPressureStep = 500;   // [Pa]
 constexpr int kLowestTemperature = -20; // [C] first tick of the temperature scale
 constexpr int kLowestLabel = -10;       // [C] the first labelled one

@@ -3,6 +3,7 @@
 #include "diagrams/diagram_frame.h"
 #include "model/number_text.h"
 #include "reports/report_context.h"
+#include "reports/report_messages.h"
 #include "ui/text_helpers.h"
 #include "platform/cp437.h"
 
@@ -24,7 +25,7 @@ struct ReferenceLevel {
 };
 constexpr ReferenceLevel kReferenceLevels[] = {{0.05, 3, "A:0.05"}, {0.15, 4, "B:0.15"}, {0.5, 5, "C:0.50"}};
 
-// 4., 5. Both scales with their decade ticks, the left one labelled.
+// Both scales with their decade ticks, the left one labelled.
 void drawLogScales(GraphicsLayer& g, double D) {
     const double left = -D / 13, right = 14 * D / 13;
     g.DrawLine(left, kBottom, left, kTop);
@@ -47,7 +48,7 @@ void drawLogScales(GraphicsLayer& g, double D) {
     g.DrawLine(right, kTop, right - D / 24, kTop);
 }
 
-// 8. The time axis below the plot, ticks u apart, every fifth labelled.
+// The time axis below the plot, ticks u apart, every fifth labelled.
 void drawTimeAxis(GraphicsLayer& g, double D) {
     g.DrawLine(0, kTimeAxis, D, kTimeAxis);
     const double u = dayTickSpacing(D);
@@ -65,7 +66,7 @@ void drawTimeAxis(GraphicsLayer& g, double D) {
     }
 }
 
-// 10. A bar per step for W, then the dashed one for Wi over it.
+// A bar per step for W, then the dashed one for Wi over it.
 void drawBars(GraphicsLayer& g, const DiagramRun& run) {
     const BoundaryConditions& b = run.project.boundary;
     const History& h = run.state.history;
@@ -97,21 +98,21 @@ double barHeight(double w) { return w >= 100 ? kTop : std::log10(w); }
 void drawMoistureBars(DiagramContext& context, const DiagramRun& run) {
     if (!diagramDrawable(context, kHistoryDiagramReport, run)) return;
     const double D = runDays(run);
-    // 1. device, frame and the plot area
+    // device, frame and the plot area
     if (!openDiagram(context, kHistoryDiagramReport, {-D / 4, 5 * D / 4, -14.0 / 3, 11.0 / 3})) return;
     GraphicsLayer& g = context.graphics;
     MessageTable& m = context.messages;
     g.DrawRect(0, kBottom, D, kTop);
 
-    // 2. titles
+    // titles
     g.SetTextAlign(2);
     g.SetTextSize(1);
-    g.DrawText(0, 3.33, labelled(m, 130, rightTrimMessage(m, 131)));
-    g.DrawText(0, 3, blanks(20) + trimMessage(m, 132));
-    g.DrawText(0, 2.67, labelled(m, 98, nameToCp437(run.project.construction.fileName)));
-    g.DrawText(0, 2.33, labelled(m, 104, nameToCp437(run.project.boundary.fileName)));
+    g.DrawText(0, 3.33, labelled(m, kMsgReportLabel, rightTrimMessage(m, kMsgHistoryTitle)));
+    g.DrawText(0, 3, blanks(20) + trimMessage(m, kMsgHistorySubtitle));
+    g.DrawText(0, 2.67, labelled(m, kMsgConstructionFileLabel, nameToCp437(run.project.construction.fileName)));
+    g.DrawText(0, 2.33, labelled(m, kMsgBoundaryFileLabel, nameToCp437(run.project.boundary.fileName)));
 
-    // 3. legend
+    // legend
     g.DrawText(0.9 * D, 2.67, "W :");
     g.SelectLineStyle(1);
     g.DrawLine(D, 2.67, 1.2 * D, 2.67);
@@ -120,16 +121,16 @@ void drawMoistureBars(DiagramContext& context, const DiagramRun& run) {
     g.DrawLine(D, 2.33, 1.2 * D, 2.33);
     g.SelectLineStyle(1);
 
-    // 4., 5.
+    // the two logarithmic scales
     drawLogScales(g, D);
 
-    // 6. captions of the scale
+    // captions of the scale
     g.SetTextAlign(8);
     g.DrawText(-D / 13, 2.33, "[kg/m2]");
     g.DrawText(-D / 11, kTop, ">=100");
     g.DrawText(-D / 11, kBottom, "<=.001");
 
-    // 7. reference levels
+    // reference levels
     g.SetTextAlign(2);
     for (const ReferenceLevel& level : kReferenceLevels) {
         const double h = std::log10(level.value);
@@ -139,21 +140,21 @@ void drawMoistureBars(DiagramContext& context, const DiagramRun& run) {
     }
     g.SelectLineStyle(1);
 
-    // 8., 9. the time axis and its caption
+    // the time axis and its caption
     drawTimeAxis(g, D);
     g.SetTextAlign(7);
-    g.DrawText(D, -4.2, trimMessage(m, 185));
+    g.DrawText(D, -4.2, trimMessage(m, kMsgDayCaption));
 
-    // 10., 11. the bars, or what the verdict says instead
+    // the bars, or what the verdict says instead
     const CondensationVerdict verdict = run.state.verdict;
     if (verdict == kMoistureHeld) {
         drawBars(g, run);
     } else {
         g.SetTextAlign(5);
-        g.DrawText(D / 2, 1, trimMessage(m, verdict == kCondensationOnly ? 118 : 117));
+        g.DrawText(D / 2, 1, trimMessage(m, verdict == kCondensationOnly ? kMsgCondensationBelowLimit : kMsgNoCondensation));
     }
 
-    // 12.
+    // closed: on the screen after a key, on the printer by the page rule
     finishDiagram(context, kHistoryDiagramReport);
 }
 

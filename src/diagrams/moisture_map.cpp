@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 #include "reports/report_context.h"
 #include "platform/cp437.h"
+#include "reports/report_messages.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ void drawMark(GraphicsLayer& g, double x, double T, double t0, double t1) {
     g.DrawRect(x - T / kMarkWidth, (2 * t0 + t1) / 3, x + T / kMarkWidth, (2 * t1 + t0) / 3);
 }
 
-// 4. The step scale: a tick at the end of every step, long at the end of a
+// The step scale: a tick at the end of every step, long at the end of a
 // period; a label where D/30 days have passed since the last one.
 void drawStepScale(GraphicsLayer& g, const BoundaryConditions& b, double T, double D) {
     const double axis = -T / 13;
@@ -41,7 +42,7 @@ void drawStepScale(GraphicsLayer& g, const BoundaryConditions& b, double T, doub
             }
 }
 
-// 5. The day scale: ticks u apart, every fifth long and labelled.
+// The day scale: ticks u apart, every fifth long and labelled.
 void drawDayScale(GraphicsLayer& g, double T, double D) {
     const double axis = 14 * T / 13, u = dayTickSpacing(D);
     for (int i = 0; i * u <= D; ++i) {
@@ -65,7 +66,7 @@ std::string stepLabel(int year, int period, int step) {
 void startHistoryDiagram(DiagramContext& context, const DiagramRun& run) {
     if (!diagramDrawable(context, kTimeDiagramReport, run)) return;
     const double T = thickness(run), D = runDays(run);
-    // 1.
+    // device, frame and window: the thickness across, the days upwards
     if (!openDiagram(context, kTimeDiagramReport, {-T / 4, 5 * T / 4, -D / 3, 4 * D / 3})) return;
     context.openReport = kTimeDiagramReport;
     GraphicsLayer& g = context.graphics;
@@ -73,25 +74,25 @@ void startHistoryDiagram(DiagramContext& context, const DiagramRun& run) {
     const Construction& c = run.project.construction;
     const RunState& st = run.state;
 
-    // 2. titles
-    g.DrawText(0, 3.8 * D / 3, labelled(m, 130, rightTrimMessage(m, 137)));
-    g.DrawText(0, 3.6 * D / 3, blanks(20) + rightTrimMessage(m, 138));
-    g.DrawText(0, 3.4 * D / 3, labelled(m, 98, nameToCp437(c.fileName)));
-    g.DrawText(0, 3.2 * D / 3, labelled(m, 104, nameToCp437(run.project.boundary.fileName)));
+    // titles
+    g.DrawText(0, 3.8 * D / 3, labelled(m, kMsgReportLabel, rightTrimMessage(m, kMsgMoistureMapTitle)));
+    g.DrawText(0, 3.6 * D / 3, blanks(20) + rightTrimMessage(m, kMsgMoistureMapSubtitle));
+    g.DrawText(0, 3.4 * D / 3, labelled(m, kMsgConstructionFileLabel, nameToCp437(c.fileName)));
+    g.DrawText(0, 3.2 * D / 3, labelled(m, kMsgBoundaryFileLabel, nameToCp437(run.project.boundary.fileName)));
 
-    // 3. to 5. the scales
+    // the scales
     g.DrawLine(-T / 13, 0, -T / 13, D);
     g.DrawLine(14 * T / 13, 0, 14 * T / 13, D);
     drawStepScale(g, run.project.boundary, T, D);
     drawDayScale(g, T, D);
 
-    // 6. captions
+    // captions
     g.SetTextAlign(8);
-    g.DrawText(-T / 13, 3.2 * D / 3, trimMessage(m, 119));
+    g.DrawText(-T / 13, 3.2 * D / 3, trimMessage(m, kMsgStepAxisCaption));
     g.SetTextAlign(2);
-    g.DrawText(14 * T / 13, 3.2 * D / 3, trimMessage(m, 185));
+    g.DrawText(14 * T / 13, 3.2 * D / 3, trimMessage(m, kMsgDayCaption));
 
-    // 7. the surfaces and the layer boundaries, no lines inside a layer
+    // the surfaces and the layer boundaries, no lines inside a layer
     g.DrawLine(0, 0, 0, D);
     g.DrawLine(T, 0, T, D);
     double x = 0;
@@ -102,7 +103,7 @@ void startHistoryDiagram(DiagramContext& context, const DiagramRun& run) {
     g.DrawLine(0, 0, T, 0);
     g.DrawLine(0, D, T, D);
 
-    // 8. layer names, staggered below as in the profile diagram
+    // layer names, staggered below as in the profile diagram
     g.SetTextAlign(2);
     double left = 0;
     for (int k = 1; k <= std::min(c.N, kMaxLayers); ++k) {
@@ -144,7 +145,7 @@ void finishHistoryDiagram(DiagramContext& context, const DiagramRun& run) {
     const double T = thickness(run), D = runDays(run);
     if (run.state.verdict == kCondensationOnly || run.state.verdict == kNoCondensation) {
         g.SetTextAlign(5);
-        g.DrawText(T / 2, D / 2, trimMessage(m, run.state.verdict == kCondensationOnly ? 118 : 117));
+        g.DrawText(T / 2, D / 2, trimMessage(m, run.state.verdict == kCondensationOnly ? kMsgCondensationBelowLimit : kMsgNoCondensation));
     }
     context.openReport = 0;
     finishDiagram(context, kTimeDiagramReport);

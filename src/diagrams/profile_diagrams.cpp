@@ -4,6 +4,7 @@
 #include "model/saturation.h"
 #include "reports/report_context.h"
 #include "platform/cp437.h"
+#include "reports/report_messages.h"
 
 #include <algorithm>
 #include <string>
@@ -45,10 +46,10 @@ void drawLayerNames(GraphicsLayer& g, const Construction& c, double base, double
 void drawProfileOutline(GraphicsLayer& g, const DiagramRun& run) {
     const double T = thickness(run), P = run.pressureAxisMax;
     const RunState& st = run.state;
-    // 1. the surfaces
+    // the surfaces
     g.DrawLine(0, 0, 0, P);
     g.DrawLine(T, 0, T, P);
-    // 2. the interfaces inside
+    // the interfaces inside
     double x = 0;
     for (int j = 1; j <= subLayers(st) - 1; ++j) {
         x += st.subLayers[j].d;
@@ -58,7 +59,7 @@ void drawProfileOutline(GraphicsLayer& g, const DiagramRun& run) {
             for (int k = 1; k <= kInnerDots; ++k) g.DrawLine(x, k * P / kInnerDots, x, k * P / kInnerDots);
         }
     }
-    // 3. the bottom and top of the scale
+    // the bottom and top of the scale
     g.DrawLine(0, 0, T, 0);
     g.DrawLine(0, P, T, P);
 }
@@ -84,23 +85,23 @@ void drawProfileBody(GraphicsLayer& g, const DiagramRun& run) {
 void drawProfileDiagram(DiagramContext& context, const DiagramRun& run, int year, int period, int step) {
     if (!diagramDrawable(context, kProfileDiagramReport, run)) return;
     const double T = thickness(run), P = run.pressureAxisMax;
-    // 1. device and frame
+    // device and frame
     if (!openDiagram(context, kProfileDiagramReport, {-T / 4, 5 * T / 4, -P / 3, 4 * P / 3})) return;
     GraphicsLayer& g = context.graphics;
     MessageTable& m = context.messages;
     const Project& project = run.project;
 
-    // 2. titles
-    g.DrawText(0, 3.8 * P / 3, labelled(m, 130, rightTrimMessage(m, 133)));
-    g.DrawText(0, 3.6 * P / 3, labelled(m, 98, nameToCp437(project.construction.fileName)));
-    g.DrawText(0, 3.4 * P / 3, labelled(m, 104, nameToCp437(project.boundary.fileName)));
+    // titles
+    g.DrawText(0, 3.8 * P / 3, labelled(m, kMsgReportLabel, rightTrimMessage(m, kMsgProfileDiagramTitle)));
+    g.DrawText(0, 3.6 * P / 3, labelled(m, kMsgConstructionFileLabel, nameToCp437(project.construction.fileName)));
+    g.DrawText(0, 3.4 * P / 3, labelled(m, kMsgBoundaryFileLabel, nameToCp437(project.boundary.fileName)));
     const std::string& periodName =
         period >= 1 && period <= kMaxPeriods ? project.boundary.periods[period].name : std::string();
-    std::string when = trimMessage(m, 122) + whole(year, 2) + " " + trimMessage(m, 123) + whole(period, 2) +
-                       " (" + periodName + ")" + " " + trimMessage(m, 124) + whole(step, 2);
+    std::string when = trimMessage(m, kMsgYear) + whole(year, 2) + " " + trimMessage(m, kMsgPeriod) + whole(period, 2) +
+                       " (" + periodName + ")" + " " + trimMessage(m, kMsgStep) + whole(step, 2);
     g.DrawText(0, 3.2 * P / 3, when.substr(0, 60));
 
-    // 3. pressure scale: labels every 500 Pa, small ticks every 100
+    // pressure scale: labels every 500 Pa, small ticks every 100
     const double left = -T / 13;
     g.DrawLine(left, 0, left, P);
     for (long long q = 0, n = 0; q <= P && n <= kMostTicks; q += 100, ++n) {
@@ -113,7 +114,7 @@ void drawProfileDiagram(DiagramContext& context, const DiagramRun& run, int year
         }
     }
 
-    // 4. temperature scale, at the saturation pressure of each degree
+    // temperature scale, at the saturation pressure of each degree
     const double right = 14 * T / 13;
     g.DrawLine(right, 0, right, P);
     for (int theta = kLowestTemperature; saturationPressure(theta) <= P; ++theta) {
@@ -129,19 +130,19 @@ void drawProfileDiagram(DiagramContext& context, const DiagramRun& run, int year
         }
     }
 
-    // 5. captions
+    // captions
     g.SetTextAlign(8);
     g.DrawText(-T / 11, 3.2 * P / 3, "[Pa]");
     g.SetTextAlign(2);
     g.DrawText(12 * T / 11, 3.2 * P / 3, degreeCaption());
 
-    // 6. to 8.
+    // the construction, its layer names and the pressure lines
     drawProfileOutline(g, run);
     g.SetTextAlign(2);
     drawLayerNames(g, project.construction, P / 50, P / 16);
     drawPressureLines(g, run);
 
-    // 9.
+    // closed: on the screen after a key, on the printer by the page rule
     finishDiagram(context, kProfileDiagramReport);
 }
 
@@ -157,10 +158,10 @@ bool openProfileSheet(DiagramContext& context, const DiagramRun& run) {
     context.openReport = kProfileSheetReport;
     GraphicsLayer& g = context.graphics;
     MessageTable& m = context.messages;
-    g.DrawText(0, 3.8 * P / 3, labelled(m, 130, rightTrimMessage(m, 135)));
-    g.DrawText(0, 3.6 * P / 3, trimMessage(m, 136));
-    g.DrawText(0, 3.4 * P / 3, labelled(m, 98, nameToCp437(run.project.construction.fileName)));
-    g.DrawText(0, 3.2 * P / 3, labelled(m, 104, nameToCp437(run.project.boundary.fileName)));
+    g.DrawText(0, 3.8 * P / 3, labelled(m, kMsgReportLabel, rightTrimMessage(m, kMsgProfileSheetTitle)));
+    g.DrawText(0, 3.6 * P / 3, trimMessage(m, kMsgProfileSheetSubtitle));
+    g.DrawText(0, 3.4 * P / 3, labelled(m, kMsgConstructionFileLabel, nameToCp437(run.project.construction.fileName)));
+    g.DrawText(0, 3.2 * P / 3, labelled(m, kMsgBoundaryFileLabel, nameToCp437(run.project.boundary.fileName)));
     return true;
 }
 
@@ -175,24 +176,24 @@ void drawProfilePanel(DiagramContext& context, const DiagramRun& run, int year, 
     const double T = thickness(run), P = run.pressureAxisMax;
     GraphicsLayer& g = context.graphics;
 
-    // 1., 2. the place on the sheet; the first opens it
+    // the place on the sheet; the first opens it
     const int k = panelPlace(b, year, period, step);
     if (k == 1 && !openProfileSheet(context, run)) return;
     if (context.openReport != kProfileSheetReport) return;
 
-    // 3. the window that puts 0..T x 0..Ptop into its place
+    // the window that puts 0..T x 0..Ptop into its place
     const int c = (k - 1) % kPanelColumns, r = (k - 1) / kPanelColumns;
     g.SetWindow(-(5 * T / 4 + (4 * T / 3) * c), (4 * T / 3) * ((12 - k) % 4 + 1) + T,
                 -P / 3 - (4 * P / 3) * ((12 - k) / 4), 2 * P + (4 * P / 3) * r);
 
-    // 4., 5. the profile and its step
+    // the profile and its step
     g.SelectLineStyle(1);
     drawProfileBody(g, run);
     g.SelectLineStyle(1);
     g.SetTextAlign(3);
     g.DrawText(0, -P / 12, whole(year, 3) + "/" + whole(period, 3) + "/" + whole(step, 3));
 
-    // 6., 7. the pressure scale on the first column
+    // the pressure scale on the first column
     if (k % kPanelColumns == 1) {
         g.DrawLine(-T / 3, 0, -T / 3, P);
         for (long long q = 0, n = 0; q <= P && n <= kMostTicks; q += 500, ++n) {
@@ -207,7 +208,7 @@ void drawProfilePanel(DiagramContext& context, const DiagramRun& run, int year, 
     }
     if (k == 1) g.DrawText(-4 * T / 9, 5 * P / 4, " [Pa]");
 
-    // 8., 9. the temperature scale on the last column and on the run's last step
+    // the temperature scale on the last column and on the run's last step
     const bool last = lastStep(b, year, period, step);
     if (k % kPanelColumns == 0 || last) {
         g.DrawLine(4 * T / 3, 0, 4 * T / 3, P);
@@ -229,7 +230,7 @@ void drawProfilePanel(DiagramContext& context, const DiagramRun& run, int year, 
         g.DrawText(13 * T / 9, 5 * P / 4, " " + degreeCaption());
     }
 
-    // 10.
+    // a full sheet, or the run's last step, closes it
     if (k == kPanelsPerSheet || last) closeProfileSheet(context);
 }
 

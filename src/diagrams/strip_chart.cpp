@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 #include "platform/printer_table.h"
 #include "reports/report_context.h"
+#include "reports/report_messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,11 +89,11 @@ void writeHeading(DiagramContext& context, const DiagramRun& run, const StripGeo
     }
     channel.writeRule();
     channel.lineEnd();
-    channel.writeLine(labelled(m, 130, trimMessage(m, 138)));
-    channel.writeLine(labelled(m, 98, project.construction.fileName));
-    channel.writeLine(labelled(m, 104, project.boundary.fileName));
+    channel.writeLine(labelled(m, kMsgReportLabel, trimMessage(m, kMsgMoistureMapSubtitle)));
+    channel.writeLine(labelled(m, kMsgConstructionFileLabel, project.construction.fileName));
+    channel.writeLine(labelled(m, kMsgBoundaryFileLabel, project.boundary.fileName));
     for (const std::string& line : stripLayerNameLines(project.construction, geometry)) channel.writeLine(line);
-    channel.writeLine(m[120]);
+    channel.writeLine(m[kMsgStripCaption]);
     channel.write(blanks(9) + formatFixed(days, 5, 0) + blanks(kLabelBlanks) + "\r");
 }
 
@@ -114,7 +115,7 @@ std::vector<std::uint8_t> buildStripLine(const StripGeometry& geometry, const Di
     const int margin = geometry.margin;
     StripLine line(geometry);
 
-    // 2. the layer boundaries
+    // the layer boundaries
     double x = 0;
     const int N = std::clamp(c.N, 0, kMaxLayers);
     for (int k = 1; k <= N + 1; ++k) {
@@ -122,7 +123,7 @@ std::vector<std::uint8_t> buildStripLine(const StripGeometry& geometry, const Di
         if (k <= N) x += c.layers[k].DI;
     }
 
-    // 3. the sub-layers: shaded when wet, their left faces marked when they
+    // the sub-layers: shaded when wet, their left faces marked when they
     // hold condensate
     x = 0;
     long long start = margin;
@@ -180,20 +181,20 @@ void printStripLine(DiagramContext& context, const DiagramRun& run, int year, in
     const StripGeometry geometry = *stripGeometry(pr);
     if (!diagramDrawable(context, kStripChartReport, run)) return;
 
-    // 1. to 3.
+    // the line of dots: layer boundaries, wet sub-layers, wet interfaces
     const std::vector<std::uint8_t> line = buildStripLine(geometry, run);
-    // 4.
+    // the heading, the label and the line go onto the printer together
     ReportChannel& channel = context.channel;
     channel.selectReportOutput(kPrinterDevice);
-    // 5. the heading, or the step's label, overprinted by the raster line
+    // the heading, or the step's label, overprinted by the raster line
     if (year == 0)
         writeHeading(context, run, geometry, days);
     else
         channel.write(whole(year, 3) + whole(period, 3) + whole(step, 3) + formatFixed(days, 5, 0) +
                       blanks(kLabelBlanks) + "\r");
-    // 6.
+    // the line in the printer's raster language
     channel.write(rasterLine(*type, line));
-    // 7.
+    // after the run's last step: the printer leaves raster mode, a rule, the form feed
     const BoundaryConditions& b = run.project.boundary;
     if (year != 0 && year == b.NC && period == b.P && step == b.NS) {
         channel.write(type->stripLastStep.bytes());
@@ -203,7 +204,7 @@ void printStripLine(DiagramContext& context, const DiagramRun& run, int year, in
             channel.lineEnd();
         }
     }
-    // 8.
+    // the channel back on the screen for the rest of the step
     channel.selectReportOutput(kScreenDevice);
 }
 

@@ -23,6 +23,19 @@ double moistureOf(const RunState& state, int j) {
 // direction s.
 int farFace(int j, int s) { return s > 0 ? j + 1 : j; }
 
+// Cuts sub-layer j into a wet part at WC and a dry part: the wet one at the
+// entry face when the zone grows, at the far face when it dries.
+void cutWetAndDry(RunState& state, int j, int s, bool wetting, double wetD, double dryD, double WC) {
+    const CutParts parts = cutSubLayer(state, j, s, wetting);
+    SubLayer& wet = state.subLayers[wetting ? parts.entry : parts.far];
+    SubLayer& dry = state.subLayers[wetting ? parts.far : parts.entry];
+    wet.d = wetD;
+    wet.w = WC;
+    dry.d = dryD;
+    dry.w = 0;
+}
+
+// docs/method.md, "How a wet zone grows and moves".
 void wetSubLayer(RunState& state, double A, int j, int s) {
     SubLayer& sub = state.subLayers[j];
     const double WC = state.materials[sub.layer].WC;
@@ -30,16 +43,12 @@ void wetSubLayer(RunState& state, double A, int j, int s) {
     const double capNext = capOf(state, j + s);
     const double capPrev = capOf(state, j - s);
 
-    // 1. Partial fill: the wet zone grows from the entry face.
+    // Partial fill: the wet zone grows from the entry face.
     if (sub.w == 0 && WC * d > A) {
         const double entryD = A / WC;
         const double farD = d - entryD;
         if (entryD > 0 && farD > 0) {
-            const CutParts parts = cutSubLayer(state, j, s, true);
-            state.subLayers[parts.entry].d = entryD;
-            state.subLayers[parts.entry].w = WC;
-            state.subLayers[parts.far].d = farD;
-            state.subLayers[parts.far].w = 0;
+            cutWetAndDry(state, j, s, true, entryD, farD, WC);
         } else {
             // rounding leaves no thickness for one of the parts
             sub.w = A / d;
@@ -47,7 +56,7 @@ void wetSubLayer(RunState& state, double A, int j, int s) {
         return;
     }
 
-    // 2. Pass on into the next storing layer, through what evaporation is
+    // Passed on into the next storing layer, through what evaporation is
     // pending on the far face.
     if (capNext != 0) {
         if (sub.w == 0) {
@@ -65,7 +74,7 @@ void wetSubLayer(RunState& state, double A, int j, int s) {
         return;
     }
 
-    // 3. Blocked by a layer that does not store: taken here, or turned back
+    // Blocked by a layer that does not store: taken here, or turned back
     // once towards a storing previous layer. A layer below its critical
     // content keeps what arrives when that does not fill it to WC: turning
     // the shortfall back would dry the layer the water came through, and
@@ -80,17 +89,18 @@ void wetSubLayer(RunState& state, double A, int j, int s) {
     moveMoisture(state, A, j - s, -s);
 }
 
+// docs/method.md, "How a wet zone dries".
 void drySubLayer(RunState& state, double A, int j, int s) {
     SubLayer& sub = state.subLayers[j];
     const double WC = state.materials[sub.layer].WC;
     const double d = sub.d;
 
-    // 1. The sub-layer stays at or above its critical content.
+    // The sub-layer stays at or above its critical content.
     if (A / d + sub.w >= WC) {
         sub.w = sub.w + A / d;
         return;
     }
-    // 2. It dries out; the rest of the deficit goes on or is lost.
+    // It dries out; the rest of the deficit goes on or is lost.
     if (std::abs(A) >= sub.w * d) {
         A = sub.w * d + A;
         sub.w = 0;
@@ -100,16 +110,12 @@ void drySubLayer(RunState& state, double A, int j, int s) {
             state.droppedInLayers = state.droppedInLayers - A;
         return;
     }
-    // 3. The front moves inwards: the water left is packed at WC at the far
+    // The front moves inwards: the water left is packed at WC at the far
     // face, the part at the drying face is dry.
     const double farD = (sub.w * d + A) / WC;
     const double entryD = d - farD;
     if (WC > 0 && farD > 0 && entryD > 0) {
-        const CutParts parts = cutSubLayer(state, j, s, false);
-        state.subLayers[parts.far].d = farD;
-        state.subLayers[parts.far].w = WC;
-        state.subLayers[parts.entry].d = entryD;
-        state.subLayers[parts.entry].w = 0;
+        cutWetAndDry(state, j, s, false, farD, entryD, WC);
     } else {
         // no critical content to pack at, or rounding leaves no dry part
         sub.w = (sub.w * d + A) / d;
@@ -132,24 +138,23 @@ void holdOnInterfaces(RunState& state) {
     }
 }
 
-// Phase 2: condensate next to storing layers soaks in on the side of the
-// colder air.
-void soakIntoLayers(RunState& state) {
+// Phases 2 and 3 walk the interfaces alike: one next to a storing layer
+// whose netCond the phase takes gives all of it to the side towardsLeft picks
+// when both sides store, else to the side that stores. A cut made on the way
+// moves currentInterface on with the face it points at.
+template <class Takes, class TowardsLeft>
+void walkStoringInterfaces(RunState& state, Takes takes, TowardsLeft towardsLeft, bool newTransfer) {
     state.currentInterface = 1;
     while (state.currentInterface <= state.interfaceCount) {
         const int i = state.currentInterface;
         const double capL = capOf(state, i - 1);
         const double capR = capOf(state, i);
         InterfaceState& face = state.interfaces[i];
-        if (face.netCond > 0 && !(capL == 0 && capR == 0)) {
-            bool left;
-            if (capL != 0 && capR != 0)
-                left = state.period.theta2 > state.period.theta1;
-            else
-                left = capL != 0;
+        if (takes(face.netCond) && !(capL == 0 && capR == 0)) {
+            const bool left = capL != 0 && capR != 0 ? towardsLeft(i) : capL != 0;
             const double amount = face.netCond;
             face.netCond = 0;
-            state.bounce = 0;
+            if (newTransfer) state.bounce = 0;
             if (left)
                 moveMoisture(state, amount, i - 1, -1);
             else
@@ -159,36 +164,25 @@ void soakIntoLayers(RunState& state) {
     }
 }
 
+// Phase 2: condensate next to storing layers soaks in on the side of the
+// colder air.
+void soakIntoLayers(RunState& state) {
+    walkStoringInterfaces(
+        state, [](double netCond) { return netCond > 0; },
+        [&](int) { return state.period.theta2 > state.period.theta1; }, true);
+}
+
 // Phase 3: drying next to storing layers draws on the wet side, between two
 // wet sides on the warmer one.
 void dryFromLayers(RunState& state) {
-    state.currentInterface = 1;
-    while (state.currentInterface <= state.interfaceCount) {
-        const int i = state.currentInterface;
-        const double capL = capOf(state, i - 1);
-        const double capR = capOf(state, i);
-        InterfaceState& face = state.interfaces[i];
-        if (face.netCond < 0 && !(capL == 0 && capR == 0)) {
-            bool left;
-            if (capL != 0 && capR != 0) {
-                if (moistureOf(state, i - 1) == 0)
-                    left = false;
-                else if (moistureOf(state, i) == 0)
-                    left = true;
-                else
-                    left = state.period.theta1 > state.period.theta2;
-            } else {
-                left = capL != 0;
-            }
-            const double amount = face.netCond;
-            face.netCond = 0;
-            if (left)
-                moveMoisture(state, amount, i - 1, -1);
-            else
-                moveMoisture(state, amount, state.currentInterface, +1);
-        }
-        state.currentInterface = state.currentInterface + 1;
-    }
+    walkStoringInterfaces(
+        state, [](double netCond) { return netCond < 0; },
+        [&](int i) {
+            if (moistureOf(state, i - 1) == 0) return false;
+            if (moistureOf(state, i) == 0) return true;
+            return state.period.theta1 > state.period.theta2;
+        },
+        false);
 }
 
 // No interface condenses or dries in this step: nothing moves, and no

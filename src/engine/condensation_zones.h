@@ -4,7 +4,7 @@
 // as wet zones at their critical moisture content, passed on, turned back
 // once, dried from the interface inwards. A layer partly wet is cut into
 // sub-layers at the front; parts of one layer are joined again when they
-// are equally wet or equally dry.
+// are equally wet or equally dry (docs/method.md, "Wet zones").
 #include "engine/too_many_layers.h"
 #include "engine/working_state.h"
 

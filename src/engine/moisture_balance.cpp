@@ -44,10 +44,10 @@ void initRunState(RunState& state, const Construction& construction) {
     state.leftZ = construction.left.Z;
     state.rightZ = construction.right.Z;
 
-    // 1.
+    // one sub-layer per construction layer (docs/method.md, "The state of a run")
     state.subLayerCount = N;
     state.interfaceCount = N + 1;
-    // 2. Initial moisture only where the layer stores: elsewhere it would
+    // Initial moisture only where the layer stores: elsewhere it would
     // pin both faces for good while nothing could ever dry it.
     for (int j = 1; j <= N; ++j) {
         const Layer& layer = construction.layers[j];
@@ -59,10 +59,10 @@ void initRunState(RunState& state, const Construction& construction) {
         sub.Z = layer.Z;
         sub.w = state.materials[j].CP != 0 && layer.WA >= 0 ? layer.WA : 0;
     }
-    // 3.
+    // the interfaces start with the construction's initial condensate, which is none
     for (int i = 1; i <= state.interfaceCount; ++i)
         state.interfaces[i].stored = construction.initialCondensate[i];
-    // 5.
+    // W and Wi before the first step: the initial moisture, for limitDrying and the assessment
     updateTotals(state);
 }
 
@@ -75,6 +75,7 @@ void setPeriod(RunState& state, const Period& period, int stepsPerPeriod) {
     state.period.dt = stepsPerPeriod > 0 ? period.D * kSecondsPerDay / stepsPerPeriod : 0;
 }
 
+// docs/method.md, "The moisture balance".
 void limitDrying(RunState& state) {
     const int NI = state.interfaceCount;
     auto& faces = state.interfaces;

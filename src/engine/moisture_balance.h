@@ -2,7 +2,8 @@
 // The moisture balance of a run: the working state at the start of a pass,
 // the period values of the steps, the limit that keeps a step's drying
 // within the water stored, the levelling between storing layers, the
-// verdict and the history of the totals.
+// verdict and the history of the totals (docs/method.md, "The moisture
+// balance").
 #include "engine/working_state.h"
 #include "model/types.h"
 

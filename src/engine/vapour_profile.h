@@ -2,7 +2,8 @@
 // The steady profile of one time step over the current sub-layer table:
 // interface temperatures and saturation pressures, the vapour-pressure line
 // bent down to saturation where it would rise above it, the fluxes and the
-// net condensation on every interface.
+// net condensation on every interface (docs/method.md, "The steady profile
+// of a step").
 #include "engine/working_state.h"
 
 namespace vaprix {

@@ -4,6 +4,7 @@
 #include "model/number_text.h"
 #include "platform/name_text.h"
 #include "reports/report_context.h"
+#include "reports/report_messages.h"
 #include "ui/screen_helpers.h"
 
 #include <algorithm>
@@ -12,7 +13,6 @@ namespace vaprix {
 
 namespace {
 
-constexpr int kMsgConstructionFileLabel = 98;
 constexpr std::size_t kLabelWidth = 20;
 constexpr int kValueColumn = 21;          // of the file name, IN and EK
 constexpr int kIndoorNoteColumn = 25;

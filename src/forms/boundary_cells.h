@@ -1,22 +1,18 @@
 #pragma once
-// The cells of the boundary-conditions table, as writeBoundaryList lays them
-// out: rows 1-4 hold the file name, the comment, the years and the steps per
-// period; period p stands in row p + 6 with its name (column 1) and the
-// seven values D, t1, phi1, p1, t2, phi2, p2 (columns 2-8). Editing a cell
-// keeps relative humidity and vapour pressure of its side consistent.
+// The cells of the boundary-conditions table, at the places
+// writeBoundaryList lays them out (reports/boundary_table.h describes the
+// rows and the columns): rows 1-4 hold the file name, the comment, the
+// years and the steps per period; a period row its name and the seven
+// values D, t1, phi1, p1, t2, phi2, p2. Editing a cell keeps relative
+// humidity and vapour pressure of its side consistent.
 #include "forms/input_kit.h"
 #include "model/types.h"
 
 namespace vaprix {
 
-inline constexpr int kBoundaryFirstPeriodRow = 7;   // period p in row p + 6
-inline constexpr int kBoundaryColumns = 8;
-
-// Messages of the boundary-conditions questions.
+// Messages of the questions of rows 1-4; a period cell's is its column's.
 inline constexpr int kMsgBoundaryFileName = 34, kMsgBoundaryComment = 35;
-inline constexpr int kMsgPeriodName = 36, kMsgDuration = 47;
 inline constexpr int kMsgYears = 48, kMsgStepsPerPeriod = 49;
-inline constexpr int kMsgSide1Temperature = 37;   // 37-39 side 1 t, phi, p; 40-42 side 2
 
 // Redraws one cell at its place; rows 1-4 have one cell whatever the column.
 void drawBoundaryCell(Console& console, const BoundaryConditions& b, int column, int row,

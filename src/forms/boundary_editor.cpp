@@ -6,11 +6,14 @@
 #include "forms/table_cursor.h"
 #include "model/boundary_file.h"
 #include "model/derive.h"
+#include "reports/boundary_table.h"
 #include "reports/input_reports.h"
 
 namespace vaprix {
 
 namespace {
+
+using namespace boundary_table;
 
 constexpr int kMsgDeletePeriod = 43, kMsgInsertBefore = 44, kMsgInsertAfter = 45;
 constexpr int kMsgNewBoundaryFile = 46;
@@ -24,22 +27,15 @@ public:
         console.clearScreen();
         setEditorLabels(ctx_.softKeys, ctx_.messages(), kMsgInsertPeriodBefore,
                         kMsgInsertPeriodAfter, kMsgDeletePeriodKey);
-        std::string remembered = b_.fileName;
-        chooseProjectFile(ctx_, grid_, FileKind::Boundary, b_.fileName);
-        console.clearScreen();
-        if (fileExists(ctx_.settings, b_.fileName)) {
-            if (!load(remembered)) return;
-            tableLoop();
-        } else {
-            console.gotoXY(1, kPromptLine);
-            console.write(ctx_.messages()[kMsgNewBoundaryFile]);
-            if (!askYesNo(ctx_.kit)) {
-                b_.fileName = remembered;
-                return;
-            }
+        switch (openTableFile(ctx_, grid_, FileKind::Boundary, b_.fileName, kMsgNewBoundaryFile, true,
+                              [&] { return load(); })) {
+        case TableOpening::Loaded: tableLoop(); break;
+        case TableOpening::New:
             modified_ = true;
             b_.source = sourceAsItStands(ctx_.settings.D2, b_.fileName);
             newConditions();
+            break;
+        case TableOpening::Ended: return;
         }
         saveOnLeaving(ctx_, grid_, FileKind::Boundary, b_.fileName, modified_,
                       [&](const std::string& name, Overwrite overwrite) {
@@ -48,22 +44,14 @@ public:
     }
 
 private:
-    int period() const { return cursor_.row - 6; }
+    int period() const { return periodOfRow(cursor_.row); }
     bool onPeriod() const { return period() >= 1 && period() <= b_.P; }
 
     // The chosen file replaces the conditions in memory, unless the table
     // could not show it; then the editor ends and nothing changes.
-    bool load(const std::string& remembered) {
-        BoundaryConditions loaded = b_;
-        readBoundaryConditions(ctx_.settings.D2, b_.fileName, loaded);
-        if (loaded.P > kEditorPeriods) {
-            refuseOversizedFile(ctx_, b_.fileName, loaded.P, kEditorPeriods, "periods");
-            b_.fileName = remembered;
-            return false;
-        }
-        b_ = std::move(loaded);
-        recomputeHumidityAfterLoad(b_);
-        return true;
+    bool load() {
+        return readIntoTable(ctx_, b_, ctx_.settings.D2, readBoundaryConditions, &BoundaryConditions::P,
+                             kEditorPeriods, "periods", recomputeHumidityAfterLoad);
     }
 
     void drawTable() {
@@ -72,7 +60,7 @@ private:
         cutShortOfLastColumn(listed.fileName);
         cutShortOfLastColumn(listed.comment);
         writeBoundaryList(ctx_.report, listed);
-        drawBoundaryCell(ctx_.console(), b_, 1, 2, false);
+        drawBoundaryCell(ctx_.console(), b_, 1, kCommentRow, false);
     }
 
     void drawCursor(bool highlighted) {
@@ -130,8 +118,8 @@ private:
     void newConditions() {
         newBoundaryConditions(b_);
         drawTable();
-        for (int row = 2; row <= 4; ++row) editBoundaryCell(ctx_.kit, b_, 1, row, false);
-        cursor_ = {1, kBoundaryFirstPeriodRow};
+        for (int row = kCommentRow; row <= kStepsRow; ++row) editBoundaryCell(ctx_.kit, b_, 1, row, false);
+        cursor_ = {period_col::Name, kFirstPeriodRow};
         askPeriod(ctx_.kit, b_, 1);
         drawCursor(true);
         while (insertPeriod(true)) {
@@ -142,7 +130,7 @@ private:
     EditorContext& ctx_;
     BoundaryConditions& b_;
     FileGrid grid_;
-    TableCursor cursor_{1, 2};
+    TableCursor cursor_{1, kCommentRow};
     bool modified_ = false;
 };
 

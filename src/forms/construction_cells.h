@@ -1,19 +1,14 @@
 #pragma once
-// The cells of the construction table, as writeConstructionList lays them
-// out: row 1 the file name (and k at column 60), row 2 the comment, row 5
-// the left surface, layer i in row 5 + i, the right surface in row N + 6.
-// Surface rows have the name and alpha, Rs, mu*d (columns 1-4); layer rows
-// the name and layer values 2-10 (columns 2-10), where the moisture values
-// 8-10 apply only to a layer that stores moisture (CP 1).
+// The cells of the construction table, at the places writeConstructionList
+// lays them out (reports/construction_table.h describes the rows and the
+// columns): surface rows have the name, alpha, Rs and mu*d, layer rows the
+// name and the layer values DI to WA, where the moisture values WC, WM and
+// WA apply only to a layer that stores moisture (CP 1).
 #include "forms/editor_context.h"
 #include "model/types.h"
+#include "reports/construction_table.h"
 
 namespace vaprix {
-
-inline constexpr int kLeftSurfaceRow = 5;
-inline constexpr int kFirstLayerRow = 6;   // layer i in row 5 + i
-inline constexpr int kLayerColumns = 10;
-inline constexpr int kSurfaceColumns = 4;
 
 // The construction an editor shows, with what it shows it by.
 struct ConstructionTable {
@@ -21,13 +16,22 @@ struct ConstructionTable {
     Construction& construction;
 
     int layers() const { return construction.N; }
-    int rightSurfaceRow() const { return construction.N + 6; }
-    bool isSurfaceRow(int row) const { return row == kLeftSurfaceRow || row == rightSurfaceRow(); }
-    bool isLayerRow(int row) const { return row >= kFirstLayerRow && row <= construction.N + 5; }
-    Surface& surface(int row) { return row == kLeftSurfaceRow ? construction.left : construction.right; }
+    int rightSurfaceRow() const { return construction_table::rightSurfaceRow(construction.N); }
+    bool isSurfaceRow(int row) const {
+        return row == construction_table::kLeftSurfaceRow || row == rightSurfaceRow();
+    }
+    bool isLayerRow(int row) const {
+        return row >= construction_table::kFirstLayerRow && row <= construction_table::layerRow(construction.N);
+    }
+    Surface& surface(int row) {
+        return row == construction_table::kLeftSurfaceRow ? construction.left : construction.right;
+    }
+    // the layer of a layer row, and its name
+    Layer& layer(int row) { return construction.layers[construction_table::layerOfRow(row)]; }
+    std::string& layerName(int row) { return construction.layerNames[construction_table::layerOfRow(row)]; }
 };
 
-// Layer value 1..10 (Z, DI, LA, RE, MU, MD, CP, WC, WM, WA) = table column.
+// The value a number cell of a layer row holds (columns DI to WA).
 double& layerValue(Layer& layer, int column);
 double layerValue(const Layer& layer, int column);
 
@@ -46,7 +50,7 @@ void editConstructionCell(ConstructionTable& table, int column, int row, bool pr
                           bool highlightAfter);
 
 // The values of layer row `row` that are still missing, in column order, not
-// prefilled: columns 2-7, then for a storing layer WC and WM (WA becomes 0).
+// prefilled: DI to CP, then for a storing layer WC and WM (WA becomes 0).
 void askMissingLayerValues(ConstructionTable& table, int row);
 
 } // namespace vaprix

@@ -6,11 +6,14 @@
 #include "forms/table_cursor.h"
 #include "model/construction_file.h"
 #include "model/derive.h"
+#include "reports/construction_table.h"
 #include "reports/input_reports.h"
 
 namespace vaprix {
 
 namespace {
+
+using namespace construction_table;
 
 constexpr int kMsgDeleteLayer = 26, kMsgInsertBefore = 27, kMsgInsertAfter = 28;
 constexpr int kMsgNewConstructionFile = 31;
@@ -25,39 +28,25 @@ public:
         // set now, so that the bar the pick list draws again is this editor's
         setEditorLabels(ctx_.softKeys, ctx_.messages(), kMsgInsertLayerBefore, kMsgInsertLayerAfter,
                         kMsgDeleteLayerKey);
-        std::string remembered = c_.fileName;
-        chooseProjectFile(ctx_, grid_, FileKind::Construction, c_.fileName);
-        if (fileExists(ctx_.settings, c_.fileName)) {
-            if (!load(remembered)) return;
-            tableLoop();
-        } else {
-            console.gotoXY(1, kPromptLine);
-            console.write(ctx_.messages()[kMsgNewConstructionFile]);
-            if (!askYesNo(ctx_.kit)) {
-                c_.fileName = remembered;
-                return;
-            }
+        switch (openTableFile(ctx_, grid_, FileKind::Construction, c_.fileName, kMsgNewConstructionFile, false,
+                              [&] { return load(); })) {
+        case TableOpening::Loaded: tableLoop(); break;
+        case TableOpening::New:
             modified_ = true;
             c_.source = sourceAsItStands(ctx_.settings.D4, c_.fileName);
             newConstructionDialogue();
+            break;
+        case TableOpening::Ended: return;
         }
         leave();
     }
 
 private:
-    int layer() const { return cursor_.row - 5; }
+    int layer() const { return layerOfRow(cursor_.row); }
 
-    bool load(const std::string& remembered) {
-        Construction loaded = c_;
-        readConstruction(ctx_.settings.D4, c_.fileName, loaded);
-        if (loaded.N > kEditorLayers) {
-            refuseOversizedFile(ctx_, c_.fileName, loaded.N, kEditorLayers, "layers");
-            c_.fileName = remembered;
-            return false;
-        }
-        c_ = std::move(loaded);
-        recomputeAfterLoad(c_);
-        return true;
+    bool load() {
+        return readIntoTable(ctx_, c_, ctx_.settings.D4, readConstruction, &Construction::N, kEditorLayers, "layers",
+                             recomputeAfterLoad);
     }
 
     // The table on the cleared screen, without k.
@@ -67,7 +56,7 @@ private:
         cutShortOfLastColumn(listed.fileName);
         cutShortOfLastColumn(listed.comment);
         writeConstructionList(ctx_.report, listed);
-        drawConstructionCell(table_, 1, 2, false);
+        drawConstructionCell(table_, 1, kCommentRow, false);
     }
 
     void drawTable() {
@@ -112,7 +101,7 @@ private:
         c_.layers[L] = Layer{};
         drawTable();
         ctx_.softKeys.showSoftKeys();
-        editConstructionCell(table_, 1, cursor_.row, false, false);
+        editConstructionCell(table_, layer_col::Name, cursor_.row, false, false);
         askMissingLayerValues(table_, cursor_.row);
         drawCursor(true);
         return true;
@@ -140,20 +129,20 @@ private:
 
     // name, alpha, Rs only when alpha is missing, mu*d; all prefilled
     void askSurface(int row) {
-        editConstructionCell(table_, 1, row, true, false);
-        editConstructionCell(table_, 2, row, true, false);
-        if (table_.surface(row).alpha == NOT_GIVEN) editConstructionCell(table_, 3, row, true, false);
-        editConstructionCell(table_, 4, row, true, false);
+        editConstructionCell(table_, surface_col::Name, row, true, false);
+        editConstructionCell(table_, surface_col::Alpha, row, true, false);
+        if (table_.surface(row).alpha == NOT_GIVEN) editConstructionCell(table_, surface_col::Rs, row, true, false);
+        editConstructionCell(table_, surface_col::MD, row, true, false);
     }
 
     void newConstructionDialogue() {
         newConstruction(c_, ctx_.messages());
         listTable();
-        editConstructionCell(table_, 1, 2, false, false);
+        editConstructionCell(table_, 1, kCommentRow, false, false);
         askSurface(kLeftSurfaceRow);
-        editConstructionCell(table_, 1, kFirstLayerRow, false, false);
+        editConstructionCell(table_, layer_col::Name, kFirstLayerRow, false, false);
         askMissingLayerValues(table_, kFirstLayerRow);
-        cursor_ = {1, kFirstLayerRow};
+        cursor_ = {layer_col::Name, kFirstLayerRow};
         while (insertLayer(true)) {
         }
         drawCursor(false);
@@ -177,7 +166,7 @@ private:
     Construction& c_;
     ConstructionTable table_;
     FileGrid grid_;
-    TableCursor cursor_{1, 2};
+    TableCursor cursor_{1, kCommentRow};
     bool modified_ = false;
 };
 

@@ -2,91 +2,78 @@
 
 #include "model/derive.h"
 
-#include <cmath>
-#include <limits>
-
 namespace vaprix {
 
 namespace {
 
-bool known(double v) { return v != NOT_GIVEN; }
+using namespace construction_table;
 
-// a / b; a zero divisor (a zero conductivity or alpha from a file) gives an
-// infinite value rather than a trap
-double ratio(double a, double b) {
-    if (b != 0) return a / b;
-    return a == 0 ? std::numeric_limits<double>::quiet_NaN()
-                  : std::copysign(std::numeric_limits<double>::infinity(), a);
-}
+bool known(double v) { return v != NOT_GIVEN; }
 
 void totalsChanged(ConstructionTable& table) {
     recomputeTotals(table.construction);
     showTransmittance(table);
 }
 
+// A value of the row that follows from the one changed, shown at once.
+void derive(ConstructionTable& table, int row, int column, double value) {
+    layerValue(table.layer(row), column) = value;
+    drawConstructionCell(table, column, row, false);
+}
+
+// R from d and lambda, and k with it.
+void deriveResistance(ConstructionTable& table, Layer& l, int row) {
+    l.RE = quotient(l.DI, l.LA);
+    totalsChanged(table);
+    drawConstructionCell(table, layer_col::RE, row, false);
+}
+
 void updateSurface(ConstructionTable& table, int column, int row) {
     Surface& s = table.surface(row);
-    if (column == 2 || column == 3) {
-        if (column == 2) s.Rs = ratio(1.0, s.alpha);
-        else s.alpha = ratio(1.0, s.Rs);
+    if (column == surface_col::Alpha || column == surface_col::Rs) {
+        if (column == surface_col::Alpha) s.Rs = quotient(1.0, s.alpha);
+        else s.alpha = quotient(1.0, s.Rs);
         totalsChanged(table);
-        drawConstructionCell(table, column == 2 ? 3 : 2, row, false);
+        drawConstructionCell(table, column == surface_col::Alpha ? surface_col::Rs : surface_col::Alpha, row, false);
     }
     if (known(s.MD)) s.Z = s.MD * kVapourFactor;
 }
 
 void updateLayer(ConstructionTable& table, int column, int row) {
-    Layer& l = table.construction.layers[row - 5];
+    // the name derives nothing
+    if (column == layer_col::Name) return;
+    Layer& l = table.layer(row);
     if (!known(layerValue(l, column))) return;
     switch (column) {
-    case 2:
+    case layer_col::DI:
         if (known(l.LA)) {
-            l.RE = ratio(l.DI, l.LA);
-            totalsChanged(table);
-            drawConstructionCell(table, 4, row, false);
+            deriveResistance(table, l, row);
         } else if (known(l.RE)) {
             // λ is what the file keeps: without it a resistance given on its
             // own (an air layer) would be gone when the file is read again
-            l.LA = ratio(l.DI, l.RE);
+            derive(table, row, layer_col::LA, quotient(l.DI, l.RE));
             totalsChanged(table);
-            drawConstructionCell(table, 3, row, false);
         }
-        if (known(l.MU)) {
-            l.MD = l.MU * l.DI;
-            drawConstructionCell(table, 6, row, false);
-        }
+        if (known(l.MU)) derive(table, row, layer_col::MD, l.MU * l.DI);
         break;
-    case 3:
-        if (known(l.DI)) {
-            l.RE = ratio(l.DI, l.LA);
-            totalsChanged(table);
-            drawConstructionCell(table, 4, row, false);
-        }
+    case layer_col::LA:
+        if (known(l.DI)) deriveResistance(table, l, row);
         break;
-    case 4:
-        if (known(l.DI)) {
-            l.LA = ratio(l.DI, l.RE);
-            drawConstructionCell(table, 3, row, false);
-        }
+    case layer_col::RE:
+        if (known(l.DI)) derive(table, row, layer_col::LA, quotient(l.DI, l.RE));
         totalsChanged(table);   // R counts in k with or without a thickness
         break;
-    case 5:
-        if (known(l.DI)) {
-            l.MD = l.MU * l.DI;
-            drawConstructionCell(table, 6, row, false);
-        }
+    case layer_col::MU:
+        if (known(l.DI)) derive(table, row, layer_col::MD, l.MU * l.DI);
         break;
-    case 6:
-        if (known(l.DI)) {
-            l.MU = ratio(l.MD, l.DI);
-            drawConstructionCell(table, 5, row, false);
-        }
+    case layer_col::MD:
+        if (known(l.DI)) derive(table, row, layer_col::MU, quotient(l.MD, l.DI));
         break;
-    case 7:
-        for (int c = 8; c <= 10; ++c) drawConstructionCell(table, c, row, false);
+    case layer_col::CP:
+        for (int c = layer_col::WC; c <= layer_col::WA; ++c) drawConstructionCell(table, c, row, false);
         break;
-    case 8: table.ctx.fieldTables.layers.setCriticalMoisture(l.WC); break;
-    case 9: table.ctx.fieldTables.layers.setMaximumMoisture(l.WM); break;
+    case layer_col::WC: table.ctx.fieldTables.layers.setCriticalMoisture(l.WC); break;
+    case layer_col::WM: table.ctx.fieldTables.layers.setMaximumMoisture(l.WM); break;
     default: break;
     }
 }
@@ -100,7 +87,7 @@ void updateDerivedValues(ConstructionTable& table, int column, int row) {
     }
     if (!table.isLayerRow(row)) return;
     updateLayer(table, column, row);
-    Layer& l = table.construction.layers[row - 5];
+    Layer& l = table.layer(row);
     if (known(l.MD)) l.Z = l.MD * kVapourFactor;
 }
 

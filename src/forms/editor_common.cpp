@@ -41,6 +41,23 @@ void chooseProjectFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::s
     askFileName(ctx.kit, ctx.settings, name, changed, kind);
 }
 
+TableOpening openTableFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::string& name,
+                           int newFileMessage, bool clearAfterChoice, const std::function<bool()>& load) {
+    Console& console = ctx.console();
+    const std::string remembered = name;
+    chooseProjectFile(ctx, grid, kind, name);
+    if (clearAfterChoice) console.clearScreen();
+    if (fileExists(ctx.settings, name)) {
+        if (load()) return TableOpening::Loaded;
+    } else {
+        console.gotoXY(1, kPromptLine);
+        console.write(ctx.messages()[newFileMessage]);
+        if (askYesNo(ctx.kit)) return TableOpening::New;
+    }
+    name = remembered;
+    return TableOpening::Ended;
+}
+
 void cutShortOfLastColumn(std::string& text) {
     if (text.size() > kListedTextLength) text.resize(kListedTextLength);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // What the construction and boundary-conditions editors share: their
 // soft-key labels, choosing the file to open (the grid, or a new name after
-// the new-file entry), the yes/no questions about one numbered layer or
+// the new-file entry) and opening it, the yes/no questions about one numbered layer or
 // period, and confirming the name to save under when the editor is left.
 #include "forms/editor_context.h"
 #include "forms/file_choice.h"
@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 namespace vaprix {
 
@@ -21,11 +22,40 @@ void setEditorLabels(SoftKeyBar& softKeys, const MessageTable& messages, int f1,
 // filled for the name question on leaving.
 void chooseProjectFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::string& name);
 
+// How an editor opens: the file chosen as chooseProjectFile says (the screen
+// cleared after it when asked); a file that exists is read into the table by
+// `load`, which is false when the table cannot take it; for one that does
+// not, the new-file question (its message at column 1 of line 19). When the
+// editor ends here, for such a file or a new one declined, the name is put
+// back as it was and nothing is saved.
+enum class TableOpening { Loaded, New, Ended };
+TableOpening openTableFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::string& name,
+                           int newFileMessage, bool clearAfterChoice, const std::function<bool()>& load);
+
 // A file whose rows the table has no room for (more than 12 layers or
 // periods) is not taken into the editor: line 19 says so until a key is
 // pressed.
 void refuseOversizedFile(EditorContext& ctx, const std::string& name, int count, int limit,
                          const char* what);
+
+// The file of data.fileName read from the directory into the table: read
+// into a copy first, so that a file of more rows than the table holds is
+// refused as above and the data in memory stays as it was; then its derived
+// values recomputed. False when refused.
+template <class Data>
+bool readIntoTable(EditorContext& ctx, Data& data, const std::string& directory,
+                   void (*read)(const std::string&, const std::string&, Data&), int Data::*rows, int limit,
+                   const char* what, void (*recompute)(Data&)) {
+    Data loaded = data;
+    read(directory, data.fileName, loaded);
+    if (loaded.*rows > limit) {
+        refuseOversizedFile(ctx, data.fileName, loaded.*rows, limit, what);
+        return false;
+    }
+    data = std::move(loaded);
+    recompute(data);
+    return true;
+}
 
 // Rows 1 and 2 of both tables hold a text from column 21. The list writes
 // each as a line with its line end; a text that reaches column 80 has already

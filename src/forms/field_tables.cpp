@@ -2,6 +2,7 @@
 
 #include "model/material_catalogue.h"
 #include "model/value_bounds.h"
+#include "reports/construction_table.h"
 
 #include <stdexcept>
 
@@ -27,32 +28,19 @@ const FieldDescriptor& SurfaceFieldTable::row(int j) const { return rowAt(rows_,
 FieldDescriptor& SurfaceFieldTable::row(int j) { return rowAt(rows_, j); }
 
 void initFieldTables(FieldTables& tables) {
-    struct Format { std::uint8_t column, width, decimals; };
-    // the screen column and number format of each value; the bounds are the model's
-    const Format layer[LayerFieldTable::kRows + 1] = {
-        {},
-        {21, 8, 4},   // DI
-        {29, 8, 3},   // LA
-        {37, 8, 3},   // RE
-        {45, 9, 1},   // MU
-        {54, 9, 4},   // MD
-        {63, 4, 0},   // CP
-        {67, 4, 0},   // WC
-        {71, 5, 0},   // WM
-        {76, 4, 0},   // WA
+    using namespace construction_table;
+    // where each value stands and how it is written, as the table lays it
+    // out; the bounds are the model's
+    auto descriptor = [](const CellFormat& f, const ValueBounds& bounds) {
+        return FieldDescriptor{static_cast<std::uint8_t>(f.screenColumn), static_cast<std::uint8_t>(f.width),
+                               static_cast<std::uint8_t>(f.decimals), bounds.lower, bounds.upper};
     };
-    const Format surface[SurfaceFieldTable::kRows + 1] = {
-        {},
-        {25, 6, 1},   // alpha [W/m2K]
-        {37, 8, 3},   // Rs [m2K/W]
-        {54, 9, 4},   // mu*d [m]
-    };
-    for (int j = 1; j <= LayerFieldTable::kRows; ++j)
-        tables.layers.row(j) = FieldDescriptor{layer[j].column, layer[j].width, layer[j].decimals,
-                                               kLayerValueBounds[j].lower, kLayerValueBounds[j].upper};
-    for (int j = 1; j <= SurfaceFieldTable::kRows; ++j)
-        tables.surfaces.row(j) = FieldDescriptor{surface[j].column, surface[j].width, surface[j].decimals,
-                                                 kSurfaceValueBounds[j].lower, kSurfaceValueBounds[j].upper};
+    for (int c = layer_col::DI; c <= layer_col::Last; ++c)
+        tables.layers.row(materialValueOf(c)) =
+            descriptor(kLayerColumns[static_cast<std::size_t>(c)].format, kLayerValueBounds[materialValueOf(c)]);
+    for (int c = surface_col::Alpha; c <= surface_col::Last; ++c)
+        tables.surfaces.row(surfaceValueOf(c)) =
+            descriptor(kSurfaceColumns[static_cast<std::size_t>(c)].format, kSurfaceValueBounds[surfaceValueOf(c)]);
 }
 
 } // namespace vaprix

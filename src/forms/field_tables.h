@@ -1,7 +1,8 @@
 #pragma once
 // Where each number column of the construction table stands, how its value
-// is written and which typed values it accepts. Filled once at start-up;
-// the construction editor moves two bounds as moisture values are confirmed.
+// is written (both as reports/construction_table.h lays the table out) and
+// which typed values it accepts. Filled once at start-up; the construction
+// editor moves two bounds as moisture values are confirmed.
 #include <array>
 #include <cstdint>
 

@@ -1,9 +1,10 @@
 #pragma once
 // Where the cursor of the two editor tables goes on a cursor key. Columns
-// and rows are those of the tables: the construction table has the file
-// name and comment in rows 1-2, the left surface in row 5, layer i in row
-// 5 + i and the right surface in row N + 6; the boundary-conditions table
-// has rows 1-4 of single values and period p in row p + 6.
+// and rows are those of the tables (reports/construction_table.h and
+// reports/boundary_table.h): the construction table has the file name and
+// the comment in rows 1-2, then the left surface, the layers and the right
+// surface; the boundary-conditions table has rows 1-4 of single values,
+// then the periods.
 namespace vaprix {
 
 struct TableCursor {
@@ -13,8 +14,9 @@ struct TableCursor {
 };
 
 // The construction table of N layers. Surface rows have columns 1-4, layer
-// rows 1-10; moving between a surface and a layer row maps Rs onto R and the
-// surface's mu*d onto the layer's (they stand in the same screen columns).
+// rows 1-10; moving between a surface and a layer row keeps the screen
+// column where both rows have a cell there (Rs and R, the two mu*d), else
+// the nearest column the row has.
 // Any other key leaves the cursor where it is.
 TableCursor moveConstructionCursor(TableCursor cursor, int scanCode, int layers);
 

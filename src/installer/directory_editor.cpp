@@ -2,6 +2,7 @@
 #include "installer/install_parameters.h"
 #include "installer/installer_keys.h"
 #include "installer/installer_text.h"
+#include "platform/name_edit.h"
 #include "platform/name_text.h"
 #include <algorithm>
 #include <vector>
@@ -18,7 +19,8 @@ constexpr int kLastColumn = static_cast<int>(kDirectoryLength);
 // ASCII letters every column is one character.
 class DirectoryEditor {
 public:
-    DirectoryEditor(Console& console, std::string& text) : console_(console), text_(text) {}
+    DirectoryEditor(Console& console, std::string& text)
+        : console_(console), text_(text), edit_(text, kDirectoryLength, kLastColumn) {}
 
     void run() {
         NameInputScope names(console_);
@@ -34,43 +36,19 @@ public:
             } else if (key == kKeyBackspace) {
                 backspace();
             } else if (key >= 0x80) {
-                letter(key);
+                character(readNameLetter(key, [&] { return readInstallerKey(console_); }));
             } else if (key >= ' ' && key != 127) {
                 // control characters have no place in a directory (a line
                 // feed would split the parameter file's line)
-                character(std::string(1, static_cast<char>(key)), 1);
+                character(std::string(1, static_cast<char>(key)));
             }
         }
     }
 
 private:
-    struct Unit {
-        std::size_t offset, length;
-        int width, column;   // columns taken, first column
-    };
-
-    std::vector<Unit> layout() const {
-        std::vector<Unit> units;
-        int column = 1;
-        for (const NameChar& c : nameChars(text_)) {
-            units.push_back({c.offset, c.length, c.width, column});
-            column += c.width;
-        }
-        return units;
-    }
     // the columns the text takes
     int width() const { return nameWidth(text_); }
-    // the letter in `column`, or units.size() beyond the end
-    static std::size_t unitAt(const std::vector<Unit>& units, int column) {
-        for (std::size_t i = 0; i < units.size(); ++i)
-            if (column < units[i].column + units[i].width) return i;
-        return units.size();
-    }
-    void snap() {
-        auto units = layout();
-        std::size_t i = unitAt(units, column_);
-        if (i < units.size()) column_ = units[i].column;
-    }
+    void snap() { column_ = edit_.letterStart(column_); }
 
     // 64 blanks, then the text
     void redraw() {
@@ -81,11 +59,11 @@ private:
     }
 
     void extendedKey(int scanCode) {
-        auto units = layout();
-        std::size_t i = unitAt(units, column_);
+        const auto units = edit_.layout();
+        const std::size_t i = edit_.letterAt(column_);
         switch (scanCode) {
         case scan::Right:
-            column_ = std::min(i < units.size() ? units[i].column + units[i].width : column_ + 1, kLastColumn);
+            column_ = std::min(i < units.size() ? units[i].cell + units[i].width : column_ + 1, kLastColumn);
             snap();
             break;
         case scan::Left: column_ = std::max(column_ - 1, 1); snap(); break;
@@ -93,7 +71,7 @@ private:
         case scan::End: column_ = std::min(width() + 1, kLastColumn); snap(); break;
         case scan::Ins: insertMode_ = !insertMode_; break;
         case scan::Del:
-            if (i < units.size()) text_.erase(units[i].offset, units[i].length);
+            edit_.erase(column_);
             redraw();
             break;
         default: break;
@@ -101,63 +79,42 @@ private:
     }
 
     void backspace() {
-        if (column_ == 1) return;
-        auto units = layout();
-        std::size_t i = unitAt(units, column_ - 1);
-        if (i < units.size()) {
-            text_.erase(units[i].offset, units[i].length);
-            column_ = units[i].column;
-        } else {
-            --column_;
-        }
+        const std::optional<int> to = edit_.backspace(column_);
+        if (!to) return;
+        column_ = *to;
         redraw();
     }
 
-    // A letter of several bytes comes one byte a key.
-    void letter(int lead) {
-        std::string bytes(1, static_cast<char>(lead));
-        for (std::size_t k = 1; k < utf8Length(static_cast<unsigned char>(lead)); ++k) {
-            int b = readInstallerKey(console_);
-            if ((b & 0xC0) != 0x80) return;   // not a letter: nothing is typed
-            bytes.push_back(static_cast<char>(b));
-        }
-        std::vector<NameChar> chars = nameChars(bytes);
-        if (chars.size() == 1 && chars[0].utf8) character(bytes, chars[0].width);
-    }
-
-    // Past the end of the text a character is added at its end (the text
-    // has no gaps), and the cursor follows it there.
-    void character(const std::string& bytes, int cells) {
-        if (text_.size() >= kDirectoryLength) return;
-        auto units = layout();
-        std::size_t at = unitAt(units, column_);
+    // Past the end of the text a character is added at its end, and the
+    // cursor follows it there. One plain character over another, or one
+    // added at the end, is drawn alone; anything else redraws the line.
+    void character(const std::string& bytes) {
+        if (bytes.empty()) return;
+        const auto units = edit_.layout();
+        const std::size_t at = edit_.letterAt(column_);
         const bool atEnd = at == units.size();
         const bool replaces = !insertMode_ && !atEnd;
-        const std::string before = text_;
-        if (replaces) text_.erase(units[at].offset, units[at].length);
-        text_.insert(atEnd ? text_.size() : units[at].offset, bytes);
-        if (text_.size() > kDirectoryLength || width() > kLastColumn) {
-            text_ = before;   // no room for it
-            return;
-        }
-        const int start = atEnd ? (units.empty() ? 1 : units.back().column + units.back().width) : units[at].column;
-        if (replaces && bytes.size() == 1 && units[at].length == 1) {
+        const bool single = replaces && bytes.size() == 1 && units[at].length == 1;
+        const std::optional<int> start = edit_.type(column_, bytes, insertMode_);
+        if (!start) return;
+        if (single) {
             console_.write(bytes);   // one column for another
         } else if (atEnd && !insertMode_) {
-            console_.gotoXY(start, kDirectoryLine);
+            console_.gotoXY(*start, kDirectoryLine);
             console_.writeName(bytes);
         } else {
             redraw();
         }
         if (text_.size() == kDirectoryLength) {
-            column_ = layout().back().column;   // the text is full
+            column_ = edit_.layout().back().cell;   // the text is full
         } else {
-            column_ = std::min(start + cells, kLastColumn);
+            column_ = std::min(*start + nameWidth(bytes), kLastColumn);
         }
     }
 
     Console& console_;
     std::string& text_;
+    NameEdit edit_;
     int column_ = 1;
     bool insertMode_ = false;
 };

@@ -2,29 +2,14 @@
 #include "installer/installer_text.h"
 #include "platform/files.h"
 #include "platform/io_error.h"
-#include <cctype>
+#include "platform/whole_number.h"
+
+#include <optional>
+#include <string_view>
 
 namespace vaprix::installer {
 
 namespace {
-
-// A whole number after any blanks; false when none is there. Digits past
-// the eighth are not taken, so no value can overflow.
-bool readNumberAfterKey(const std::string& line, int& value) {
-    std::size_t p = 2;
-    while (p < line.size() && line[p] == ' ') ++p;
-    bool negative = false;
-    if (p < line.size() && (line[p] == '-' || line[p] == '+')) negative = line[p++] == '-';
-    long n = 0;
-    int digits = 0;
-    while (p < line.size() && std::isdigit(static_cast<unsigned char>(line[p])) && digits < 8) {
-        n = n * 10 + (line[p++] - '0');
-        ++digits;
-    }
-    if (digits == 0) return false;
-    value = static_cast<int>(negative ? -n : n);
-    return true;
-}
 
 int* numberItem(InstallParameters& p, const std::string& key) {
     if (key == "AD") return &p.AD;
@@ -49,7 +34,8 @@ InstallParameters parseParameterLines(const std::vector<std::string>& lines) {
         if (line.size() < 2) continue;
         std::string key = line.substr(0, 2);
         if (int* number = numberItem(p, key)) {
-            readNumberAfterKey(line, *number);
+            // the whole number after the blanks, as VAPRIX reads it; the rest of the line is a comment
+            if (const std::optional<int> n = leadingWholeNumber(std::string_view(line).substr(2))) *number = *n;
         } else if (std::string* dir = directoryItem(p, key)) {
             // The blanks after the key go before the cut, so a directory of
             // the full 64 characters reads back whole.

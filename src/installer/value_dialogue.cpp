@@ -2,7 +2,9 @@
 #include "installer/installer_keys.h"
 #include "installer/installer_text.h"
 #include "platform/printer_table.h"
-#include <cctype>
+#include "platform/whole_number.h"
+
+#include <optional>
 
 namespace vaprix::installer {
 
@@ -10,23 +12,6 @@ namespace {
 
 constexpr std::size_t kUsedCharacters = 8;   // of an input line
 constexpr int kLongestInput = kScreenColumns - 1;
-
-// The whole text as a whole number with an optional sign; blanks may follow
-// it (they cannot be seen on the screen).
-bool parseWholeNumber(const std::string& text, int& value) {
-    std::string t = trimRight(text);
-    std::size_t p = 0;
-    bool negative = false;
-    if (p < t.size() && (t[p] == '-' || t[p] == '+')) negative = t[p++] == '-';
-    if (p == t.size()) return false;
-    long n = 0;
-    for (; p < t.size(); ++p) {
-        if (!std::isdigit(static_cast<unsigned char>(t[p]))) return false;
-        n = n * 10 + (t[p] - '0');   // at most 8 characters: no overflow
-    }
-    value = static_cast<int>(negative ? -n : n);
-    return true;
-}
 
 // One line for each printer type, the first led by "Enter".
 std::vector<std::string> printerOptions() {
@@ -91,7 +76,10 @@ void readValue(Console& console, int& value, int lo, int hi) {
         int candidate = value;
         // blanks only count as an empty line
         std::string given = trimLeft(text);
-        if (!given.empty() && !parseWholeNumber(given, candidate)) {
+        // blanks after the number cannot be seen on the screen
+        const std::optional<int> typed = wholeNumber(trimRight(given));
+        if (typed) candidate = *typed;
+        if (!given.empty() && !typed) {
             console.writeLine(kValueRequestedText);
             continue;
         }

@@ -12,15 +12,6 @@
 namespace vaprix {
 namespace {
 
-// a / b where a zero divisor (a zero lambda or alpha typed by the user)
-// gives an infinite or undefined value rather than a trap
-double quotient(double a, double b) {
-    if (b != 0) return a / b;
-    if (a == 0 || std::isnan(a)) return std::numeric_limits<double>::quiet_NaN();
-    return std::copysign(std::numeric_limits<double>::infinity(), a) *
-           (std::signbit(b) ? -1.0 : 1.0);
-}
-
 // N as the tables can hold it; the readers never let it grow past them
 int layerCount(const Construction& c) { return std::clamp(c.N, 0, kMaxLayers); }
 
@@ -48,6 +39,12 @@ double relativeHumidity(double p, double theta) {
 }
 
 } // namespace
+
+double quotient(double a, double b) {
+    if (b != 0) return a / b;
+    if (a == 0 || std::isnan(a)) return std::numeric_limits<double>::quiet_NaN();
+    return std::copysign(std::numeric_limits<double>::infinity(), a) * (std::signbit(b) ? -1.0 : 1.0);
+}
 
 void newConstruction(Construction& c, const MessageTable& messages) {
     c.comment.clear();

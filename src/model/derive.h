@@ -8,6 +8,11 @@ namespace vaprix {
 
 class MessageTable;
 
+// a / b, where a zero divisor (a zero lambda, R or alpha typed by the user
+// or read from a file) gives an infinite value, or an undefined one for
+// 0 / 0, never a trap; the checks before a run refuse what is not finite.
+double quotient(double a, double b);
+
 // An empty construction: one unnamed layer with every value not given,
 // the two default surfaces (names from messages 114 and 115). The file name
 // stays as it is.

@@ -4,11 +4,10 @@
 #include "model/types.h"
 #include "platform/io_error.h"
 #include "platform/visible_text.h"
+#include "platform/whole_number.h"
 
 #include <algorithm>
-#include <cctype>
-#include <charconv>
-#include <limits>
+#include <optional>
 
 namespace vaprix {
 namespace {
@@ -54,17 +53,9 @@ double LineFields::number(const char* field) {
 
 int LineFields::wholeNumber(const char* field) {
     std::string t = token(field);
-    bool plus = t[0] == '+';
-    const char* first = t.data() + (plus ? 1 : 0);
-    const char* last = t.data() + t.size();
-    long v = 0;
-    auto [end, ec] = std::from_chars(first, last, v);
-    // a whole number of the file is a 16-bit one
-    if ((plus && (first == last || !std::isdigit(static_cast<unsigned char>(*first)))) ||
-        ec != std::errc() || end != last ||
-        v < std::numeric_limits<short>::min() || v > std::numeric_limits<short>::max())
-        fail(field, "\"" + shown(t) + "\"");
-    return static_cast<int>(v);
+    const std::optional<int> v = vaprix::wholeNumber(t);
+    if (!v) fail(field, "\"" + shown(t) + "\"");
+    return *v;
 }
 
 std::string LineFields::word(const char* field) { return token(field); }

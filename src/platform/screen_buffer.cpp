@@ -31,22 +31,10 @@ void ScreenBuffer::clearToEndOfLine() {
     for (int c = col_; c <= kScreenColumns; ++c) cells_[line_ - 1][c - 1] = Cell{' ', fg_, bg_};
 }
 
-void ScreenBuffer::gotoXY(int column, int line) {
-    // Out-of-window positions are ignored, as the DOS console did.
-    int abs = winTop_ + line - 1;
-    if (column < 1 || column > kScreenColumns || abs < winTop_ || abs > winBottom_) return;
-    col_ = column;
-    line_ = abs;
-}
+// Out-of-window positions are ignored, as the DOS console did.
+void ScreenBuffer::gotoXY(int column, int line) { placeCursor(column, line); }
 
-void ScreenBuffer::setWindow(int firstLine, int lastLine) {
-    firstLine = std::clamp(firstLine, 1, kScreenLines);
-    lastLine = std::clamp(lastLine, firstLine, kScreenLines);
-    winTop_ = firstLine;
-    winBottom_ = lastLine;
-    col_ = 1;
-    line_ = winTop_;
-}
+void ScreenBuffer::setWindow(int firstLine, int lastLine) { setWindowLines(firstLine, lastLine); }
 
 void ScreenBuffer::scrollWindow() {
     for (int l = winTop_; l < winBottom_; ++l) cells_[l - 1] = cells_[l];

@@ -3,6 +3,7 @@
 // scrolling rules of the console. VirtualConsole is nothing else; the terminal
 // console draws from one too, so both behave alike to the cell.
 #include "platform/console.h"
+#include "platform/console_cursor.h"
 #include <array>
 #include <string>
 
@@ -19,14 +20,14 @@ struct Cell {
     bool operator==(const Cell&) const = default;
 };
 
-class ScreenBuffer {
+class ScreenBuffer : private ConsoleCursor {
 public:
     ScreenBuffer();
     void clearWindow();
     void clearToEndOfLine();
     void gotoXY(int column, int line);          // window-relative, 1-based
-    int whereX() const { return col_; }
-    int whereY() const { return line_ - winTop_ + 1; }
+    int whereX() const { return windowX(); }
+    int whereY() const { return windowY(); }
     void write(std::string_view text);
     // A directory or file name (UTF-8) at the cursor, each character as
     // itself in one cell or two; a wide character that would not fit on the
@@ -54,8 +55,6 @@ private:
     void newLine();
     void scrollWindow();
     std::array<std::array<Cell, kScreenColumns>, kScreenLines> cells_;
-    int col_ = 1, line_ = 1;       // absolute
-    int winTop_ = 1, winBottom_ = kScreenLines;
     Colour fg_ = Colour::LightGrey, bg_ = Colour::Black;
 };
 

@@ -129,21 +129,9 @@ void StreamConsole::clearToEndOfLine() {
     if (text.size() > static_cast<size_t>(col_ - 1)) text.resize(static_cast<size_t>(col_ - 1));
 }
 
-void StreamConsole::gotoXY(int column, int line) {
-    int abs = winTop_ + line - 1;
-    if (column < 1 || column > kScreenColumns || abs < winTop_ || abs > winBottom_) return;
-    line_ = abs;
-    col_ = column;
-}
+void StreamConsole::gotoXY(int column, int line) { placeCursor(column, line); }
 
-void StreamConsole::setWindow(int firstLine, int lastLine) {
-    firstLine = std::clamp(firstLine, 1, kScreenLines);
-    lastLine = std::clamp(lastLine, firstLine, kScreenLines);
-    winTop_ = firstLine;
-    winBottom_ = lastLine;
-    col_ = 1;
-    line_ = winTop_;
-}
+void StreamConsole::setWindow(int firstLine, int lastLine) { setWindowLines(firstLine, lastLine); }
 
 void StreamConsole::write(std::string_view text) {
     auto printable = [](char c) { return static_cast<unsigned char>(c) >= 0x20; };

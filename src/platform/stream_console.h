@@ -13,6 +13,7 @@
 // a signal ends the program (Ctrl+C, kill), the lines collected go out first.
 #include "platform/answerable.h"
 #include "platform/console.h"
+#include "platform/console_cursor.h"
 #include "platform/output_on_signal.h"
 #include "platform/terminal_restorer.h"
 
@@ -24,7 +25,7 @@
 
 namespace vaprix {
 
-class StreamConsole : public Console {
+class StreamConsole : public Console, private ConsoleCursor {
 public:
     // inputFd < 0: no keyboard at all. answerable: whether key waits read the
     // keyboard; by default when input and out are both a terminal.
@@ -37,8 +38,8 @@ public:
     void clearScreen() override;
     void clearToEndOfLine() override;
     void gotoXY(int column, int line) override;
-    int whereX() const override { return col_; }
-    int whereY() const override { return line_ - winTop_ + 1; }
+    int whereX() const override { return windowX(); }
+    int whereY() const override { return windowY(); }
     void write(std::string_view text) override;
     void setTextColour(Colour) override {}
     void setBackground(Colour) override {}
@@ -72,8 +73,6 @@ private:
     std::string pending_;
     std::array<std::string, kScreenLines + 1> page_{};   // code page 437, [0] unused
     int sent_ = 0;              // lines 1..sent_ of the page have gone out
-    int col_ = 1, line_ = 1;    // absolute
-    int winTop_ = 1, winBottom_ = kScreenLines;
     int idleKeys_ = 0;          // keys given after input ended with nothing written since
     int nextEndKey_ = 0;
 };

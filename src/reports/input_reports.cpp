@@ -1,53 +1,88 @@
 #include "reports/input_reports.h"
 
+#include "model/number_text.h"
+#include "reports/boundary_table.h"
+#include "reports/construction_table.h"
+#include "reports/report_messages.h"
+
 namespace vaprix {
 
 namespace {
 
-constexpr char kAlpha = '\xE0';   // code page 437
+using namespace construction_table;
 
-void writeColumn(ReportChannel& channel, double value, ColumnFormat format) {
-    channel.writeNumber(value, format.width, format.decimals);
+// A row of a table written cell after cell: each cell comes after as many
+// blanks as the table puts between it and the cell before, and what stands
+// in front of the first cell (the label) is written as it is.
+class TableRow {
+public:
+    TableRow(std::string label, int nextColumn) : text_(std::move(label)), next_(nextColumn) {}
+    void add(const CellFormat& format, const std::string& cell, std::string_view before = {},
+             std::string_view after = {}) {
+        text_ += blanks(format.screenColumn - next_ - static_cast<int>(before.size()));
+        text_ += before;
+        text_ += cell;
+        text_ += after;
+        next_ = format.screenColumn + format.width + static_cast<int>(after.size());
+    }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+    int next_;   // the screen column after the last cell
+};
+
+std::string numberCell(double value, const CellFormat& format) {
+    return formatNumber(value, format.width, format.decimals);
 }
 
-// "name  α = 23.0 W/m2K   0.043         0.0014": Rs under RE, mu*d under MD
+// "Left        Exterior α =  23.0 W/m2K   0.043            0.0014"
 void writeSurfaceRow(ReportContext& out, int labelMessage, const Surface& surface) {
-    ReportChannel& channel = out.channel;
-    channel.write(cutMessage(out.messages, labelMessage, 5));
-    channel.write(rightAligned(surface.name, 15));
-    channel.write(std::string(" ") + kAlpha + " =");
-    channel.writeNumber(surface.alpha, 6, 1);
-    channel.write(" W/m2K");
-    writeColumn(channel, surface.Rs, layer_columns::RE);
-    channel.write(blanks(9));
-    writeColumn(channel, surface.MD, layer_columns::MD);
-    channel.lineEnd();
+    TableRow row(cutMessage(out.messages, labelMessage, kNameColumn - 1), kNameColumn);
+    for (int c = surface_col::Name; c <= surface_col::Last; ++c) {
+        const SurfaceColumn& col = kSurfaceColumns[static_cast<std::size_t>(c)];
+        row.add(col.format, surfaceCellText(surface, c), col.before, col.after);
+    }
+    out.channel.writeLine(row.text());
 }
 
 void writeLayerRow(ReportChannel& channel, const Construction& construction, int i) {
-    const Layer& layer = construction.layers[i];
-    channel.write("LA");
-    channel.write(rightAligned(i, 3));
-    channel.write(rightAligned(construction.layerNames[i], 15));
-    writeColumn(channel, layer.DI, layer_columns::DI);
-    writeColumn(channel, layer.LA, layer_columns::LA);
-    writeColumn(channel, layer.RE, layer_columns::RE);
-    writeColumn(channel, layer.MU, layer_columns::MU);
-    writeColumn(channel, layer.MD, layer_columns::MD);
-    writeColumn(channel, layer.CP, layer_columns::CP);
-    if (layer.CP == 1) {
-        writeColumn(channel, layer.WC, layer_columns::WC);
-        writeColumn(channel, layer.WM, layer_columns::WM);
-        writeColumn(channel, layer.WA, layer_columns::WA);
-    } else {
-        channel.write("   -    -   -");
-    }
-    channel.lineEnd();
+    TableRow row("LA" + rightAligned(i, 3), kNameColumn);
+    for (int c = layer_col::Name; c <= layer_col::Last; ++c)
+        row.add(kLayerColumns[static_cast<std::size_t>(c)].format, layerCellText(construction, i, c));
+    channel.writeLine(row.text());
+}
+
+// The totals below the table: d, R and mu*d of the layers under their
+// columns; then k, R_T and Z_T with the surfaces.
+void writeTotals(ReportContext& out, const Construction& construction) {
+    const CellFormat& d = kLayerColumns[layer_col::DI].format;
+    const CellFormat& R = kLayerColumns[layer_col::RE].format;
+    const CellFormat& sd = kLayerColumns[layer_col::MD].format;
+    TableRow layers(cutMessage(out.messages, kMsgLayersTotalLabel, kLabelWidth), kValueColumn);
+    layers.add(d, numberCell(construction.sumD, d));
+    layers.add(R, numberCell(construction.sumR, R));
+    layers.add(sd, numberCell(construction.sumZ / kVapourFactor, sd));
+    out.channel.writeLine(layers.text());
+
+    TableRow whole(cutMessage(out.messages, kMsgConstructionTotalLabel, kLabelWidth), kValueColumn);
+    whole.add(kTransmittanceCell, numberCell(1.0 / construction.RT, kTransmittanceCell), " k =", " W/m2K");
+    whole.add(R, numberCell(construction.RT, R));
+    whole.add(sd, numberCell(construction.ZT / kVapourFactor, sd));
+    out.channel.writeLine(whole.text());
+}
+
+// A report of the input data stands between two rules, on the printer when asked.
+void beginInputReport(ReportContext& out, int dest) {
+    if (dest == kPrinterDevice) out.channel.openPrinter();
+    out.channel.writeRule();
+    out.channel.lineEnd();
 }
 
 // After a report on the screen the user reads it; a printed one hands the
 // channel back to the screen.
 void endInputReport(ReportContext& out, int dest, bool formFeed) {
+    out.channel.writeRule();
     if (dest == kScreenDevice) {
         waitForKey(out.channel.console());
         return;
@@ -64,81 +99,51 @@ void endInputReport(ReportContext& out, int dest, bool formFeed) {
 void writeConstructionList(ReportContext& out, const Construction& construction) {
     ReportChannel& channel = out.channel;
     MessageTable& messages = out.messages;
-    channel.write(cutMessage(messages, 98, 20));
+    channel.write(cutMessage(messages, kMsgConstructionFileLabel, kLabelWidth));
     channel.writeName(construction.fileName);
     channel.lineEnd();
-    channel.writeLine(cutMessage(messages, 99, 20) + construction.comment);
-    channel.writeLine(blanks(20) + messages[190] + rightTrimMessage(messages, 191));
-    channel.writeLine(blanks(20) + messages[192] + rightTrimMessage(messages, 193));
-    writeSurfaceRow(out, 100, construction.left);
+    channel.writeLine(cutMessage(messages, kMsgConstructionCommentLabel, kLabelWidth) + construction.comment);
+    for (const auto& heading : construction_table::kHeadingMessages)
+        channel.writeLine(blanks(kLabelWidth) + messages[heading[0]] + rightTrimMessage(messages, heading[1]));
+    writeSurfaceRow(out, kMsgLeftSurfaceLabel, construction.left);
     for (int i = 1; i <= construction.N && i <= kMaxLayers; ++i) writeLayerRow(channel, construction, i);
-    writeSurfaceRow(out, 101, construction.right);
+    writeSurfaceRow(out, kMsgRightSurfaceLabel, construction.right);
 }
 
 void writeConstructionReport(ReportContext& out, const Construction& construction, int dest) {
-    ReportChannel& channel = out.channel;
-    if (dest == kPrinterDevice) channel.openPrinter();
-    channel.writeRule();
-    channel.lineEnd();
+    beginInputReport(out, dest);
     writeConstructionList(out, construction);
-    channel.lineEnd();
-
-    channel.write(cutMessage(out.messages, 102, 20));
-    writeColumn(channel, construction.sumD, layer_columns::DI);
-    channel.write(blanks(8));
-    writeColumn(channel, construction.sumR, layer_columns::RE);
-    channel.write(blanks(9));
-    writeColumn(channel, construction.sumZ / kVapourFactor, layer_columns::MD);
-    channel.lineEnd();
-
-    channel.write(cutMessage(out.messages, 103, 20));
-    channel.write(" k =");
-    channel.writeNumber(1.0 / construction.RT, 6, 3);
-    channel.write(" W/m2K");
-    writeColumn(channel, construction.RT, layer_columns::RE);
-    channel.write(blanks(9));
-    writeColumn(channel, construction.ZT / kVapourFactor, layer_columns::MD);
-    channel.lineEnd();
-
-    channel.writeRule();
+    out.channel.lineEnd();
+    writeTotals(out, construction);
     endInputReport(out, dest, false);
 }
 
 void writeBoundaryList(ReportContext& out, const BoundaryConditions& boundary) {
     ReportChannel& channel = out.channel;
     MessageTable& messages = out.messages;
-    channel.write(cutMessage(messages, 104, 20));
+    namespace bt = boundary_table;
+    channel.write(cutMessage(messages, kMsgBoundaryFileLabel, bt::kLabelWidth));
     channel.writeName(boundary.fileName);
     channel.lineEnd();
-    channel.writeLine(cutMessage(messages, 105, 20) + boundary.comment);
-    channel.writeLine(cutMessage(messages, 106, 20) + rightAligned(boundary.NC, 4));
-    channel.writeLine(cutMessage(messages, 107, 20) + rightAligned(boundary.NS, 4));
-    channel.writeLine(blanks(20) + messages[108] + rightTrimMessage(messages, 109));
-    channel.write(blanks(20) + messages[110] + rightTrimMessage(messages, 111));
+    channel.writeLine(cutMessage(messages, kMsgBoundaryCommentLabel, bt::kLabelWidth) + boundary.comment);
+    channel.writeLine(cutMessage(messages, kMsgYearsLabel, bt::kLabelWidth) + bt::countText(boundary, bt::kYearsRow));
+    channel.writeLine(cutMessage(messages, kMsgStepsLabel, bt::kLabelWidth) + bt::countText(boundary, bt::kStepsRow));
+    const auto& heads = bt::kHeadingMessages;
+    channel.writeLine(blanks(bt::kLabelWidth) + messages[heads[0][0]] + rightTrimMessage(messages, heads[0][1]));
+    channel.write(blanks(bt::kLabelWidth) + messages[heads[1][0]] + rightTrimMessage(messages, heads[1][1]));
     for (int p = 1; p <= boundary.P && p <= kMaxPeriods; ++p) {
-        const Period& period = boundary.periods[p];
         channel.lineEnd();
-        channel.write("CL");
-        channel.write(rightAligned(p, 3));
-        channel.write(rightAligned(period.name, 15));
-        channel.writeNumber(period.D, 8, 2);
-        channel.writeNumber(period.t1, 8, 1);
-        channel.writeNumber(period.phi1, 8, 1);
-        channel.writeNumber(period.p1, 8, 0);
-        channel.writeNumber(period.t2, 8, 1);
-        channel.writeNumber(period.phi2, 8, 1);
-        channel.writeNumber(period.p2, 8, 0);
+        TableRow row("CL" + rightAligned(p, 3), bt::kPeriodColumns[bt::period_col::Name].format.screenColumn);
+        for (int c = bt::period_col::Name; c <= bt::period_col::Last; ++c)
+            row.add(bt::kPeriodColumns[static_cast<std::size_t>(c)].format, bt::periodCellText(boundary.periods[p], c));
+        channel.write(row.text());
     }
 }
 
 void writeBoundaryReport(ReportContext& out, const BoundaryConditions& boundary, int dest) {
-    ReportChannel& channel = out.channel;
-    if (dest == kPrinterDevice) channel.openPrinter();
-    channel.writeRule();
-    channel.lineEnd();
+    beginInputReport(out, dest);
     writeBoundaryList(out, boundary);
-    channel.lineEnd();
-    channel.writeRule();
+    out.channel.lineEnd();   // the list leaves its last row open
     endInputReport(out, dest, true);
 }
 

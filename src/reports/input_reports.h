@@ -1,18 +1,12 @@
 #pragma once
 // The reports of the input data: the report heading, the construction with its
 // layers, surfaces, totals and k, and the boundary conditions with every
-// period. The two lists are also the tables the editors draw.
+// period. The two lists are also the tables the editors draw; their rows
+// and cells are described in construction_table.h and boundary_table.h.
 #include "model/types.h"
 #include "reports/report_context.h"
 
 namespace vaprix {
-
-// Columns of the layer values, as the construction editor shows them.
-struct ColumnFormat { int width; int decimals; };
-namespace layer_columns {
-inline constexpr ColumnFormat DI{8, 4}, LA{8, 3}, RE{8, 3}, MU{9, 1}, MD{9, 4};
-inline constexpr ColumnFormat CP{4, 0}, WC{4, 0}, WM{5, 0}, WA{4, 0};
-} // namespace layer_columns
 
 // The construction block: titles, heads, the two surfaces and every layer.
 void writeConstructionList(ReportContext& out, const Construction& construction);

@@ -2,6 +2,7 @@
 
 #include "model/saturation.h"
 #include "reports/fixed_text.h"
+#include "reports/report_messages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -41,11 +42,11 @@ void endTable(ReportContext& out, int report) {
 void titleBlock(ReportContext& out, const RunTableData& run, const std::string& title) {
     ReportChannel& channel = out.channel;
     MessageTable& messages = out.messages;
-    channel.writeLine(cutMessage(messages, 130, 20) + title);
-    channel.write(cutMessage(messages, 98, 20));
+    channel.writeLine(cutMessage(messages, kMsgReportLabel, 20) + title);
+    channel.write(cutMessage(messages, kMsgConstructionFileLabel, 20));
     channel.writeName(run.construction.fileName);
     channel.lineEnd();
-    channel.write(cutMessage(messages, 104, 20));
+    channel.write(cutMessage(messages, kMsgBoundaryFileLabel, 20));
     channel.writeName(run.boundary.fileName);
     channel.lineEnd();
 }
@@ -55,9 +56,9 @@ void stepLine(ReportContext& out, const RunTableData& run, int y, int p, int s) 
     const std::string& periodName =
         p >= 1 && p <= kMaxPeriods ? run.boundary.periods[p].name : std::string();
     std::string line = blanks(20);
-    line += trimMessage(messages, 122) + rightAligned(y, 3) + "   ";
-    line += trimMessage(messages, 123) + rightAligned(p, 3) + " (" + periodName + ")   ";
-    line += trimMessage(messages, 124) + rightAligned(s, 3);
+    line += trimMessage(messages, kMsgYear) + rightAligned(y, 3) + "   ";
+    line += trimMessage(messages, kMsgPeriod) + rightAligned(p, 3) + " (" + periodName + ")   ";
+    line += trimMessage(messages, kMsgStep) + rightAligned(s, 3);
     out.channel.writeLine(line);
 }
 
@@ -119,14 +120,14 @@ void writeProfileTable(ReportContext& out, const RunTableData& run, int y, int p
     const int NI = state.interfaceCount;
 
     beginTable(out, kProfileReport);
-    titleBlock(out, run, trimMessage(messages, 139));
+    titleBlock(out, run, trimMessage(messages, kMsgProfileTitle));
     stepLine(out, run, y, p, s);
 
     channel.writeLine(blanks(24) + "        t       ps        p     cond        Q");
     channel.writeLine(blanks(24) + "     [" + kDegree + "C]     [Pa]     [Pa]  [kg/m2]  [kg/m2]");
 
-    airRow(out, 186, run.construction.left, state.period.theta1, state.period.p1, state.stepFluxLeft);
-    channel.write(cutMessage(messages, 125, 24));
+    airRow(out, kMsgLeftAirLabel, run.construction.left, state.period.theta1, state.period.p1, state.stepFluxLeft);
+    channel.write(cutMessage(messages, kMsgSurfaceInterfaceLabel, 24));
     interfaceColumns(channel, state.interfaces[1]);
     for (int j = 1; j <= NL; ++j) {
         channel.write(subLayerLabel(run, j) + blanks(36));
@@ -137,11 +138,11 @@ void writeProfileTable(ReportContext& out, const RunTableData& run, int y, int p
             interfaceColumns(channel, state.interfaces[j + 1]);
         }
     }
-    channel.write(messages[125]);
+    channel.write(messages[kMsgSurfaceInterfaceLabel]);
     interfaceColumns(channel, state.interfaces[NI]);
-    airRow(out, 187, run.construction.right, state.period.theta2, state.period.p2, state.stepFluxRight);
+    airRow(out, kMsgRightAirLabel, run.construction.right, state.period.theta2, state.period.p2, state.stepFluxRight);
 
-    channel.write(cutMessage(messages, 126, 24) + blanks(27));
+    channel.write(cutMessage(messages, kMsgNetCondensationLabel, 24) + blanks(27));
     if (state.totalNetCond != 0)
         channel.writeNumber(state.totalNetCond, 9, 4);
     else
@@ -158,18 +159,18 @@ void writeMoistureTable(ReportContext& out, const RunTableData& run, int y, int 
     const int NI = state.interfaceCount;
 
     beginTable(out, kMoistureReport);
-    titleBlock(out, run, messages[140] + trimMessage(messages, 141));
+    titleBlock(out, run, messages[kMsgMoistureTitle] + trimMessage(messages, kMsgMoistureTitleEnd));
     stepLine(out, run, y, p, s);
 
     if (state.totalWi == 0 && state.totalW == 0) {
-        channel.writeLine(blanks(20) + messages[88]);
+        channel.writeLine(blanks(20) + messages[kMsgNoWaterHeld]);
         endTable(out, kMoistureReport);
         return;
     }
     channel.writeLine(blanks(24) + "       Wi        d        w        W");
     channel.writeLine(blanks(24) + "  [kg/m2]      [m]  [kg/m3]  [kg/m2]");
 
-    channel.write(cutMessage(messages, 127, 24));
+    channel.write(cutMessage(messages, kMsgLeftSurfaceRowLabel, 24));
     storedColumn(channel, state.interfaces[1].stored);
     for (int j = 1; j <= NL; ++j) {
         const SubLayer& sub = state.subLayers[j];
@@ -192,10 +193,10 @@ void writeMoistureTable(ReportContext& out, const RunTableData& run, int y, int 
             storedColumn(channel, state.interfaces[j + 1].stored);
         }
     }
-    channel.write(cutMessage(messages, 128, 24));
+    channel.write(cutMessage(messages, kMsgRightSurfaceRowLabel, 24));
     storedColumn(channel, state.interfaces[NI].stored);
 
-    channel.write(cutMessage(messages, 129, 24));
+    channel.write(cutMessage(messages, kMsgTotalRowLabel, 24));
     if (state.totalWi != 0)
         channel.writeNumber(state.totalWi, 9, 4);
     else
@@ -222,8 +223,8 @@ std::string assessmentLabel(std::string_view text) {
 
 // "Year 1  Period 6  Step 3": a run of 999 years of 999 steps still ends in column 79.
 std::string stepPlace(MessageTable& messages, const StepPlace& at) {
-    return trimMessage(messages, 122) + " " + std::to_string(at.year) + "  " + trimMessage(messages, 123) + " " +
-           std::to_string(at.period) + "  " + trimMessage(messages, 124) + " " + std::to_string(at.step);
+    return trimMessage(messages, kMsgYear) + " " + std::to_string(at.year) + "  " + trimMessage(messages, kMsgPeriod) + " " +
+           std::to_string(at.period) + "  " + trimMessage(messages, kMsgStep) + " " + std::to_string(at.step);
 }
 
 std::string waterHeldRow(const std::string& label, const WaterHeld& held) {
@@ -265,11 +266,11 @@ void writeSummaryTable(ReportContext& out, const RunTableData& run) {
     const BoundaryConditions& boundary = run.boundary;
 
     beginTable(out, kSummaryReport);
-    titleBlock(out, run, messages[142] + trimMessage(messages, 143));
+    titleBlock(out, run, messages[kMsgSummaryTitle] + trimMessage(messages, kMsgSummaryTitleEnd));
 
     if (state.verdict > 0) {
-        channel.writeLine(cutMessage(messages, 121, 20) + "     cond        W       Wi");
-        channel.writeLine(rightAligned(rightTrimMessage(messages, 185), 16) + blanks(4) +
+        channel.writeLine(cutMessage(messages, kMsgSummaryHead, 20) + "     cond        W       Wi");
+        channel.writeLine(rightAligned(rightTrimMessage(messages, kMsgDayCaption), 16) + blanks(4) +
                           "  [kg/m2]  [kg/m2]  [kg/m2]");
         const bool pauses = !out.settings.reports.printer[kSummaryReport];
         const History& history = state.history;
@@ -303,8 +304,8 @@ void writeSummaryTable(ReportContext& out, const RunTableData& run) {
         if (state.verdict == kMoistureHeld && run.assessment && run.assessment->years() > 0)
             writeAssessment(out, *run.assessment);
     }
-    if (state.verdict == 1) channel.writeLine(trimMessage(messages, 118));
-    if (state.verdict == 0) channel.writeLine(trimMessage(messages, 117));
+    if (state.verdict == 1) channel.writeLine(trimMessage(messages, kMsgCondensationBelowLimit));
+    if (state.verdict == 0) channel.writeLine(trimMessage(messages, kMsgNoCondensation));
     endTable(out, kSummaryReport);
 }
 

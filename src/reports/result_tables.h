@@ -10,9 +10,6 @@
 
 namespace vaprix {
 
-inline constexpr int kSummaryReport = 3;
-inline constexpr int kProfileReport = 4;
-inline constexpr int kMoistureReport = 7;
 inline constexpr int kSummaryPauseRows = 23;   // a screenful of summary rows
 
 // What the tables read of a run.

@@ -1,6 +1,7 @@
 #include "run/run_check.h"
 
 #include "engine/working_state.h"
+#include "model/derive.h"
 #include "model/value_bounds.h"
 #include "platform/visible_text.h"
 #include "ui/text_helpers.h"
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
-#include <limits>
 
 namespace vaprix {
 
@@ -27,9 +27,6 @@ std::string optionalProblem(double value, ValueBounds bounds) {
 }
 
 std::string derivedProblem(double value) { return std::isfinite(value) ? std::string() : "is not finite"; }
-
-// a / b, infinite for a zero divisor
-double over(double a, double b) { return b != 0 ? a / b : std::numeric_limits<double>::infinity(); }
 
 // A value of a pair the editor asks either way round (lambda or R with the
 // thickness, mu or mu*d, alpha or Rs): when the other one was typed, this one
@@ -73,7 +70,7 @@ std::string layerRefusal(const Construction& c, bool plainRun) {
         const std::string place = named("Layer", i, c.layerNames[i]);
         std::string refusal = firstFailing(place, {
             {problem(l.DI, kLayerValueBounds[kDI]), "thickness d"},
-            {pairedProblem(l.LA, kLayerValueBounds[kLA], over(l.DI, l.LA), kLayerValueBounds[kRE]),
+            {pairedProblem(l.LA, kLayerValueBounds[kLA], quotient(l.DI, l.LA), kLayerValueBounds[kRE]),
              "thermal conductivity lambda"},
             {pairedProblem(l.MU, kLayerValueBounds[kMU], l.DI * l.MU, kLayerValueBounds[kMD]),
              "vapour resistance factor mu"},
@@ -104,7 +101,7 @@ std::string layerRefusal(const Construction& c, bool plainRun) {
         trimBoth(name);
         std::string place = std::string(label) + (name.empty() ? "" : " (" + visibleText(name) + ")");
         std::string refusal = firstFailing(place, {
-            {pairedProblem(surface->alpha, kSurfaceValueBounds[kSurfaceAlpha], over(1, surface->alpha),
+            {pairedProblem(surface->alpha, kSurfaceValueBounds[kSurfaceAlpha], quotient(1, surface->alpha),
                            kSurfaceValueBounds[kSurfaceRs]),
              "heat transfer coefficient alpha"},
             {problem(surface->MD, kSurfaceValueBounds[kSurfaceMD]), "mu*d"},

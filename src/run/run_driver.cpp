@@ -14,8 +14,6 @@ namespace vaprix {
 
 namespace {
 
-constexpr int kConstructionReport = 1, kBoundaryReport = 2, kProfileDiagram = 5;
-constexpr int kProfileSheet = 6, kTimeDiagram = 8, kHistoryDiagram = 9, kStripChart = 10;
 constexpr double kPressureStep = 500;   // Pa
 // Steps of a pass between two looks at the keyboard: a few milliseconds of
 // stepping, so Esc is seen at once while the look costs nothing measurable.
@@ -72,8 +70,8 @@ bool RunDriver::wanted(int report) const {
 // Pass 1 feeds the summary, the profile and moisture tables, the profile
 // diagram, the history of the bars and the recorded results.
 bool RunDriver::firstPassWanted() const {
-    return wanted(kSummaryReport) || wanted(kProfileReport) || wanted(kProfileDiagram) ||
-           wanted(kMoistureReport) || wanted(kHistoryDiagram) || context_.recorder != nullptr;
+    return wanted(kSummaryReport) || wanted(kProfileReport) || wanted(kProfileDiagramReport) ||
+           wanted(kMoistureReport) || wanted(kHistoryDiagramReport) || context_.recorder != nullptr;
 }
 
 RunView RunDriver::view() const {
@@ -142,13 +140,13 @@ RunResult RunDriver::runReports() {
 
     if (firstPassWanted() && !runSimulation(1)) return stopped;
     if (channel.escapePressed()) return stopped;
-    if (wanted(kTimeDiagram) && !runSimulation(2)) return stopped;
+    if (wanted(kTimeDiagramReport) && !runSimulation(2)) return stopped;
     if (channel.escapePressed()) return stopped;
-    if (wanted(kProfileSheet) && !runSimulation(3)) return stopped;
+    if (wanted(kProfileSheetReport) && !runSimulation(3)) return stopped;
     if (channel.escapePressed()) return stopped;
-    if (wanted(kHistoryDiagram)) context_.diagrams.drawMoistureBars(view());
+    if (wanted(kHistoryDiagramReport)) context_.diagrams.drawMoistureBars(view());
     if (channel.escapePressed()) return stopped;
-    if (settings.reports.printer[kStripChart] && !runSimulation(4)) return stopped;
+    if (settings.reports.printer[kStripChartReport] && !runSimulation(4)) return stopped;
 
     closingFormFeed();
     return {};
@@ -159,7 +157,7 @@ RunResult RunDriver::runReports() {
 void RunDriver::closingFormFeed() {
     const Settings& settings = context_.out.settings;
     if (context_.out.channel.printedDiagramCount() % 2 == 1 && settings.FF == 1 && settings.PI > 0 &&
-        !settings.reports.printer[kStripChart]) {
+        !settings.reports.printer[kStripChartReport]) {
         PrinterPort& device = context_.printerDevice;
         if (!device.open() || !device.write(std::string_view(&kFormFeed, 1))) throwPrinterFault(device);
     }
@@ -202,7 +200,7 @@ bool RunDriver::runSimulation(int mode) {
 
                 stepProfile(state_);
                 if (periodic && wanted(kProfileReport)) writeProfileTable(out, tables, y, p, s);
-                if (periodic && wanted(kProfileDiagram)) context_.diagrams.drawProfileDiagram(view(), y, p, s);
+                if (periodic && wanted(kProfileDiagramReport)) context_.diagrams.drawProfileDiagram(view(), y, p, s);
                 if (periodic && recorder) recorder->recordProfile(view(), y, p, s);
                 if (mode == 3) context_.diagrams.drawProfilePanel(view(), y, p, s);
 

@@ -70,7 +70,12 @@ private:
     RunState state_{};
     double pressureAxisMax_ = 0;
     long long historySteps_ = 0;
-    RunAssessment assessment_;   // of pass 1, for the summary
+    // Of pass 1, for the summary. Another assessment of a run is fed as this
+    // one is, in runSimulation's pass 1 (start, then every step); its text
+    // follows the summary (writeSummaryTable) or is a report of its own
+    // (ui/settings.h says what a report needs), and results for scripts go
+    // through the RunRecorder (run/csv_results.cpp).
+    RunAssessment assessment_;
 };
 
 // The text a run ends with when a cut needs a 31st sub-layer: written on the

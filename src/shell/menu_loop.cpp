@@ -3,6 +3,7 @@
 #include "shell/editor_actions.h"
 #include "shell/program.h"
 #include "shell/run_action.h"
+#include "shell/startup.h"
 #include "shell/usage.h"
 #include "ui/screen_helpers.h"
 
@@ -36,8 +37,6 @@ std::string mask(int value) {
     return text;
 }
 
-void noAction(Program&) {}
-
 void runPlainDiffusion(Program& program) {
     program.settings.RunKind = 1;
     runFromMenu(program, 1);
@@ -51,28 +50,45 @@ void runAsEntered(Program& program) {
 void quitConfirmation(Program& program) { confirmQuit(program); }
 
 using MenuAction = void (*)(Program&);
-// Index = function key; F6 has no action.
-constexpr std::array<MenuAction, 11> kMenuActions = {
-    nullptr,
-    openConstructionEditor,   // F1
-    openBoundaryEditor,       // F2
-    openHeadingEditor,        // F3
-    openReportSelection,      // F4
-    openClimateGenerator,     // F5
-    noAction,                 // F6
-    runPlainDiffusion,        // F7
-    runAsEntered,             // F8
-    openAssessment,           // F9
-    quitConfirmation,         // F10
+
+// The main menu, one row a key. A key is on when it has an action here; its
+// label is its message, or the label built in below where the message file
+// has only blanks there (a file older than the program). Adding a key is a
+// row here, with its action (shell/editor_actions.h, shell/run_action.h,
+// shell/assessment_action.h), its label in a line of data/vaprmess.txt that
+// nothing uses yet, the same line in docs/messages.md, and the key in the
+// README's list of the menu.
+struct MenuKey {
+    int key;              // F1..F10
+    int message;          // its label
+    const char* label;    // built in, cut or filled out to 28 characters
+    MenuAction action;
 };
 
-// F9's label does not follow the others' numbering (message 152 is the
-// editors' key without a function): message 91, or the label built in here
-// where a message file older than the key has only blanks there.
-constexpr int kAssessmentLabel = 91;
-constexpr const char* kAssessmentBuiltInLabel = "Assess-ment bystand- ards";
+constexpr MenuKey kMenuKeys[] = {
+    {1, 144, "Con-   struc- tion   editor", openConstructionEditor},
+    {2, 145, "Bound- ary    condi- tions", openBoundaryEditor},
+    {3, 146, "Report heading", openHeadingEditor},
+    {4, 147, "Report selec- tion", openReportSelection},
+    {5, 148, "Climategene-  rator", openClimateGenerator},
+    {7, 150, "Run    diffu- sion   only", runPlainDiffusion},
+    {8, 151, "Run    as     entered", runAsEntered},
+    {9, 91, "Assess-ment bystand- ards", openAssessment},   // 152 is the editors' key without a function
+    {10, 153, "End", quitConfirmation},
+};
 
 bool blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+std::string fullLabel(std::string text) {
+    text.resize(kLabelLength, ' ');
+    return text;
+}
+
+const MenuKey* menuKey(int key) {
+    for (const MenuKey& k : kMenuKeys)
+        if (k.key == key) return &k;
+    return nullptr;
+}
 
 } // namespace
 
@@ -128,14 +144,29 @@ bool confirmQuit(Program& program) {
     return true;
 }
 
+void setMenuLabels(SoftKeyBar& bar, const MessageTable& messages) {
+    for (int key = 1; key <= kSoftKeyCount; ++key) {
+        const MenuKey* k = menuKey(key);
+        if (!k) bar.setLabel(key, std::string(kLabelLength, ' '));   // no action: off
+        else if (blank(messages[k->message])) bar.setLabel(key, fullLabel(k->label));
+        else bar.setLabel(key, messages[k->message]);
+    }
+}
+
+std::string olderMessageFileNote(const MessageTable& messages) {
+    std::string keys;
+    for (const MenuKey& k : kMenuKeys)
+        if (blank(messages[k.message])) keys += " F" + std::to_string(k.key);
+    if (keys.empty()) return {};
+    return std::string(kMessageFileName) + " is older than VAPRIX, built-in labels:" + keys;
+}
+
 void runMainLoop(Program& program) {
     while (!program.quit) {
         showTitleScreen(program);
-        program.softKeys.setLabels(program.messages, kMenuFirstLabel);
-        const std::string& label = program.messages[kAssessmentLabel];
-        program.softKeys.setLabel(9, blank(label) ? kAssessmentBuiltInLabel : label);
+        setMenuLabels(program.softKeys, program.messages);
         int key = program.softKeys.chooseSoftKey();
-        kMenuActions[static_cast<size_t>(key)](program);
+        if (const MenuKey* k = menuKey(key)) k->action(program);
     }
 }
 

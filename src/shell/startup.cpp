@@ -1,5 +1,6 @@
 #include "shell/startup.h"
 #include "platform/files.h"
+#include "shell/menu_loop.h"
 #include "shell/program.h"
 #include "ui/screen_helpers.h"
 #include "shell/startup_data.h"
@@ -15,29 +16,34 @@ void buildHeadingLines(Program& program) {
 }
 
 void startUp(Program& program) {
-    // 1 (platform services) happened when main made the console and printer port.
-    // 2
+    // The platform services (console, printer port) came with the program.
+    // Reports go to the screen until a printed one asks for the printer.
     program.reportChannel.selectReportOutput(kScreenDevice);
-    // 3
     program.console.normalColours();
     program.console.clearScreen();
-    // 4, 5 (the printed-diagram counter starts at 0 with the report channel)
+    // the printed-diagram counter starts at 0 with the report channel
     program.quit = false;
     program.userLine = kUserLine;
-    // 6
-    if (!loadMessages(program.messages, findProgramFile(kMessageFileName)))
+    // The texts before anything that shows one; a message file that cannot
+    // be read leaves them empty and says so.
+    const bool messagesRead = loadMessages(program.messages, findProgramFile(kMessageFileName));
+    if (!messagesRead)
         program.notes.push_back(std::string(kMessageFileName) + " cannot be read: the texts are empty");
-    // 7
     buildHeadingLines(program);
-    // 8, 9
+    // The installation, then what the command line sets over it.
     for (auto& note : readSettings(program.settings, findProgramFile(kParameterFileName)))
         program.notes.push_back(std::move(note));
     applyCommandLine(program.settings, program.args);
-    // 10
+    // The field tables before any project file, whose values they bound.
     initFieldTables(program.fieldTables);
-    // 11 to 14
     loadProjectData(program);
-    if (!program.settings.BatchMode) loadMaterialData(program);
+    if (!program.settings.BatchMode) {
+        loadMaterialData(program);
+        if (messagesRead) {
+            std::string older = olderMessageFileNote(program.messages);
+            if (!older.empty()) program.notes.push_back(older);
+        }
+    }
 }
 
 } // namespace vaprix

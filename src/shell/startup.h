@@ -6,8 +6,9 @@ struct Program;
 
 inline constexpr const char* kMessageFileName = "vaprmess.txt";
 
-// Steps 2 to 14: screen, messages, heading lines 1 and 2, parameter file,
-// command line, field tables, project files, material catalogue.
+// In this order: screen, messages, heading lines 1 and 2, parameter file,
+// command line, field tables, project files, material catalogue (not for a
+// batch run). What cannot be read is kept in the program's notes.
 void startUp(Program& program);
 
 // Heading line 1 from messages 95 to 97 (97 right-trimmed in the table) and

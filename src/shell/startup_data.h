@@ -5,13 +5,12 @@ namespace vaprix {
 
 struct Program;
 
-// Steps 11 to 13: the current construction, boundary-conditions and
-// report-heading files, with their derived values recomputed. A file that
+// The current construction, boundary-conditions and report-heading files, with their derived values recomputed. A file that
 // cannot be read raises IoError, which ends the program; at an interactive
 // start a file that is not there starts new and empty, and one note on the
 // title screen names the files so started.
 void loadProjectData(Program& program);
-// Step 14, interactive mode only: the material catalogue.
+// Interactive mode only, after the project files: the material catalogue.
 void loadMaterialData(Program& program);
 
 } // namespace vaprix

@@ -4,6 +4,7 @@
 #include "platform/io_error.h"
 #include "platform/printer_table.h"
 #include "platform/visible_text.h"
+#include "platform/whole_number.h"
 
 #include <cstdio>
 
@@ -25,32 +26,7 @@ void masksFromFlags(Settings& s) {
     }
 }
 
-bool parseWholeNumber(std::string_view text, int& value) {
-    size_t i = 0;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    if (i == text.size()) return false;
-    long n = 0;
-    for (; i < text.size(); ++i) {
-        if (text[i] < '0' || text[i] > '9') return false;
-        n = n * 10 + (text[i] - '0');
-        if (n > 32768) return false;
-    }
-    if (negative) n = -n;
-    if (n < -32768 || n > 32767) return false;
-    value = static_cast<int>(n);
-    return true;
-}
-
 namespace {
-
-// "AD 3", "SI    0 rest": blanks, then a whole number up to a blank or the end.
-bool readNumberField(std::string_view rest, int& value) {
-    size_t from = rest.find_first_not_of(" \t");
-    if (from == std::string_view::npos) return false;
-    size_t to = rest.find_first_of(" \t", from);
-    return parseWholeNumber(rest.substr(from, to == std::string_view::npos ? rest.npos : to - from), value);
-}
 
 // A note quotes the file, so its control characters are made visible first.
 std::string note(const std::string& text) { return visibleText(text).substr(0, 80); }
@@ -95,8 +71,9 @@ std::vector<std::string> readSettings(Settings& s, const std::string& fileName) 
         for (const auto& k : numbers) {
             if (key != k.key) continue;
             known = true;
-            int v = 0;
-            if (readNumberField(rest, v) && v >= k.low && v <= k.high) *k.value = v;
+            // the whole number after the blanks; the rest of the line is a comment
+            const std::optional<int> v = leadingWholeNumber(rest);
+            if (v && *v >= k.low && *v <= k.high) *k.value = *v;
             else {
                 char where[48];
                 std::snprintf(where, sizeof where, " line %zu ignored: ", n + 1);
@@ -125,12 +102,14 @@ void applyCommandLine(Settings& s, const std::vector<std::string>& commandLine) 
     s.constructionFile = arg(1) ? fileName(*arg(1), ".WAL") : "VAPRWORK.WAL";
     s.boundaryFile = arg(2) ? fileName(*arg(2), ".BOC") : "VAPRWORK.BOC";
     s.headingFile = arg(3) ? fileName(*arg(3), ".PRT") : "VAPRWORK.PRT";
-    int v = 0;
-    if (arg(4) && parseWholeNumber(*arg(4), v)) s.SI = v;
-    if (arg(5) && parseWholeNumber(*arg(5), v)) s.PI = v;
+    auto number = [&](size_t i) { return arg(i) ? wholeNumber(*arg(i)) : std::nullopt; };
+    if (auto v = number(4)) s.SI = *v;
+    if (auto v = number(5)) s.PI = *v;
     // The run produces its periodic reports every N steps, so N is at least 1.
-    s.OutputInterval = (arg(6) && parseWholeNumber(*arg(6), v) && v >= 1) ? v : 12;
-    s.RunKind = (arg(7) && parseWholeNumber(*arg(7), v) && v >= 1) ? 1 : 0;
+    const std::optional<int> interval = number(6);
+    s.OutputInterval = interval && *interval >= 1 ? *interval : 12;
+    const std::optional<int> runKind = number(7);
+    s.RunKind = runKind && *runKind >= 1 ? 1 : 0;
     flagsFromMasks(s);
     s.BatchMode = !commandLine.empty();
 }

@@ -5,12 +5,22 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace vaprix {
 
+// The reports a run can make, numbered as the report selection, the masks
+// SI and PI and the command line number them. To add a report: its number
+// here and kReportCount; its two lines in the report-selection editor
+// (forms/report_selection.cpp, messages 62-81, which the screen has no room
+// beyond) and its mask limits (forms/report_selection.h, VAPRINST's
+// installer/value_dialogue.cpp); the stage of the run that makes it
+// (run/run_driver.cpp); the usage (shell/usage.cpp), docs/messages.md and
+// the README's list of reports.
 inline constexpr int kReportCount = 10;
+inline constexpr int kConstructionReport = 1, kBoundaryReport = 2, kSummaryReport = 3, kProfileReport = 4;
+inline constexpr int kProfileDiagramReport = 5, kProfileSheetReport = 6, kMoistureReport = 7;
+inline constexpr int kTimeDiagramReport = 8, kHistoryDiagramReport = 9, kStripChartReport = 10;
 
 struct ReportSelection {
     // index 1..10 as the reports are numbered; [0] unused
@@ -53,9 +63,5 @@ std::vector<std::string> readSettings(Settings& s, const std::string& fileName =
 // RunKind; then the report selection is unpacked and BatchMode set when there
 // is at least one argument, an option included.
 void applyCommandLine(Settings& s, const std::vector<std::string>& args);
-
-// A whole number as the program reads one: optional sign and digits, within
-// the 16-bit range, nothing else.
-bool parseWholeNumber(std::string_view text, int& value);
 
 } // namespace vaprix

@@ -1,24 +1,16 @@
 #include "vaprprn/command_line.h"
 #include "vaprprn/page_writer.h"
 #include "vaprprn/printer_types.h"
+#include "platform/whole_number.h"
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <optional>
 #include <sstream>
 
 namespace vaprix::vaprprn {
 
 namespace {
-
-std::optional<int> wholeNumber(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [p, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || p != end || text.empty()) return std::nullopt;
-    return value;
-}
 
 bool endsWithPng(const std::string& path) {
     if (path.size() < 4) return false;

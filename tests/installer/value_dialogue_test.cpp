@@ -115,7 +115,7 @@ TEST(InstallerValueDialogue, ValuesTypedAndWhatBecomesOfThem) {
         {2, 4, "+3\r", 3, 0},
         {3, 0, "-1\r\r", 0, 1},
         {4, 423, "000000001\r", 0, 0},          // only the first 8 characters count
-        {4, 423, "123456789\r\r", 423, 1},      // 12345678 is out of range
+        {4, 423, "123456789\r\r", 423, 1},      // 12345678 is no 16-bit whole number
         {2, 4, "1 2\r\r", 4, 1},                // not one whole number
         {2, 4, "-\r\r", 4, 1},
         {1, 7, "\r2\r", 2, 1},                  // a current value out of range is not kept

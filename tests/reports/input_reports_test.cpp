@@ -1,5 +1,7 @@
 #include "reports/input_reports.h"
 #include "report_fixture.h"
+#include "reports/boundary_table.h"
+#include "reports/construction_table.h"
 
 #include <gtest/gtest.h>
 
@@ -158,6 +160,30 @@ TEST(BoundaryReport, PrintedEndsWithFormFeedOnlyWhenFFIsOne) {
         EXPECT_EQ(f.printerLines(), expected) << "FF " << ff;
         EXPECT_FALSE(f.channel.onPrinter());
     }
+}
+
+// A column added to a table description must find room: every cell of a
+// row after the one before it, inside the 80 columns, the surfaces' Rs and
+// mu*d in the columns of the layers' R and mu*d (the cursor and the list
+// rely on them standing there).
+TEST(TableDescriptions, CellsOfARowStandInOrderWithinTheScreen) {
+    using namespace construction_table;
+    auto inOrder = [](const auto& columns, int last, const char* table) {
+        int next = kNameColumn;
+        for (int c = 1; c <= last; ++c) {
+            const CellFormat& f = columns[static_cast<std::size_t>(c)].format;
+            EXPECT_GE(f.screenColumn, next) << table << " column " << c;
+            next = f.screenColumn + f.width;
+        }
+        EXPECT_LE(next - 1, 79) << table << " runs into column 80, which moves the cursor on";
+    };
+    inOrder(kLayerColumns, layer_col::Last, "layer");
+    inOrder(kSurfaceColumns, surface_col::Last, "surface");
+    inOrder(boundary_table::kPeriodColumns, boundary_table::period_col::Last, "period");
+    EXPECT_EQ(kSurfaceColumns[surface_col::Rs].format.screenColumn, kLayerColumns[layer_col::RE].format.screenColumn);
+    EXPECT_EQ(kSurfaceColumns[surface_col::MD].format.screenColumn, kLayerColumns[layer_col::MD].format.screenColumn);
+    EXPECT_EQ(layerColumnBelowSurface(surface_col::Rs), layer_col::RE);
+    EXPECT_EQ(surfaceColumnAboveLayer(layer_col::WA), surface_col::MD) << "past the last, the nearest";
 }
 
 TEST(ReportHeading, PrintedWithALeadingEmptyLineOnScreenWithout) {

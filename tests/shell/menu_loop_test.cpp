@@ -130,35 +130,79 @@ TEST(MainLoop, F10ThenAnotherKeyReturnsToTheMenu) {
     EXPECT_FALSE(t.program.quit);
 }
 
-TEST(MainLoop, MenuKeysRunTheirActionsAndTheMenuReappears) {
-    Started s;
+// The delivered message file, or one older than the program: its lines
+// from the first menu label on are missing.
+struct MessageFileCase {
+    const char* name;
+    bool older;
+};
+
+class MenuKeys : public ::testing::TestWithParam<MessageFileCase> {};
+
+TEST_P(MenuKeys, RunTheirActionsAndTheMenuReappears) {
+    test::TempDir dir;
+    if (GetParam().older) {
+        std::string delivered = test::fileBytes(test::TempDir::source("data/vaprmess.txt").string());
+        std::size_t end = 0;
+        for (int line = 1; line <= 143; ++line) end = delivered.find('\n', end) + 1;
+        putFile("vaprmess.txt", delivered.substr(0, end));
+    }
+    putFile("VAPRWORK.PRM", "AD 3\r\nPR 6\r\nSI 423\r\nPI   7\r\n");
+    putProjectFiles();
+    VirtualConsole con;
+    Program program{con, {}, makePrinterPort("printer.out")};
+    startUp(program);
+
     // F1: the current file, leave at once, keep the name, read report 1
-    s.con.functionKey(1);
-    for (int key : {kKeyEnter, kKeyEsc, kKeyEnter, int(' ')}) s.con.key(key);
+    con.functionKey(1);
+    for (int key : {kKeyEnter, kKeyEsc, kKeyEnter, int(' ')}) con.key(key);
     // F2: the same without a report
-    s.con.functionKey(2);
-    for (int key : {kKeyEnter, kKeyEsc, kKeyEnter}) s.con.key(key);
+    con.functionKey(2);
+    for (int key : {kKeyEnter, kKeyEsc, kKeyEnter}) con.key(key);
     // F3: the same; F4: leave at once
-    s.con.functionKey(3);
-    for (int key : {kKeyEnter, kKeyEsc, kKeyEnter}) s.con.key(key);
-    s.con.functionKey(4);
-    s.con.key(kKeyEsc);
+    con.functionKey(3);
+    for (int key : {kKeyEnter, kKeyEsc, kKeyEnter}) con.key(key);
+    con.functionKey(4);
+    con.key(kKeyEsc);
     // F5: leave at once, save under the proposed name
-    s.con.functionKey(5);
-    for (int key : {kKeyEsc, kKeyEnter}) s.con.key(key);
-    s.con.functionKey(8);
-    s.con.key(kKeyEsc);   // a run takes keys typed ahead: Esc ends it after the heading
-    s.con.functionKey(7);
-    s.con.key(kKeyEsc);
-    s.con.functionKey(10);
-    s.con.functionKey(10);
-    s.con.takeWritten();
-    runMainLoop(s.program);
-    EXPECT_EQ(s.program.settings.RunKind, 1);   // F7 was the last run
-    EXPECT_EQ(s.program.settings.boundaryFile, "BEN90C3.BOC");   // F5 made it the current one
-    EXPECT_EQ(s.con.keysLeft(), 0u);
-    EXPECT_EQ(titleScreens(s.con), 8);
+    con.functionKey(5);
+    for (int key : {kKeyEsc, kKeyEnter}) con.key(key);
+    con.functionKey(8);
+    con.key(kKeyEsc);   // a run takes keys typed ahead: Esc ends it after the heading
+    con.functionKey(7);
+    con.key(kKeyEsc);
+    con.functionKey(6);   // no action: ignored whatever the file
+    // F9: no assessment chosen, leave at once, keep the name
+    con.functionKey(9);
+    con.key(kKeyEnter);
+    for (int i = 0; i < 2; ++i) {
+        con.extended(scan::Right);
+        con.key(kKeyEnter);
+    }
+    for (int key : {kKeyEsc, kKeyEnter}) con.key(key);
+    con.functionKey(10);
+    con.functionKey(10);
+    con.takeWritten();
+    runMainLoop(program);
+    EXPECT_EQ(program.settings.RunKind, 1);   // F7 was the last run
+    EXPECT_EQ(program.settings.boundaryFile, "BEN90C3.BOC");   // F5 made it the current one
+    EXPECT_EQ(con.keysLeft(), 0u);
+    EXPECT_EQ(titleScreens(con), 9);
+
+    // the bar as the delivered file labels it, with the older file too
+    SoftKeyBar bar(con);
+    setMenuLabels(bar, program.messages);
+    MessageTable delivered;
+    ASSERT_TRUE(loadMessages(delivered, test::TempDir::source("data/vaprmess.txt").string()));
+    for (int key = 1; key <= kSoftKeyCount; ++key) {
+        EXPECT_EQ(bar.label(key), delivered[key == 9 ? 91 : 143 + key]) << "F" << key;
+        EXPECT_EQ(bar.enabled(key), key != 6) << "F" << key;
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(MessageFiles, MenuKeys,
+                         ::testing::Values(MessageFileCase{"delivered", false}, MessageFileCase{"older", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainLoop, F4ChangesTheSelectionForTheRunButNotTheParameterFile) {
     Started s;
@@ -191,26 +235,50 @@ TEST(MainLoop, F3SavesTheHeadingAndItsFileBecomesTheCurrentOne) {
     EXPECT_EQ(test::fileBytes("NEXT.PRT").substr(0, 7), "Xemonst");
 }
 
-TEST(MainLoop, BlankLabelsOnlyDisableWhenTheyAreBlank) {
-    // a message file whose F6 label is not blank: F6 is accepted and the menu reappears
+TEST(MainLoop, AKeyIsOnWhenItHasAnActionWhateverItsLabel) {
+    // F6 labelled, the other labels blank: F6 has no action and stays off,
+    // F8 keeps its action under the built-in label, and the title screen
+    // says once that the message file is older than the program
     test::TempDir dir;
     std::string lines;
-    for (int n = 1; n <= 200; ++n) lines += (n == 149 ? "Spare" : n == 152 ? std::string(28, ' ') : "") + std::string("\r\n");
+    for (int n = 1; n <= 200; ++n) lines += (n == 149 ? "Spare" : n == 151 ? std::string(28, ' ') : "") + std::string("\r\n");
     putFile("vaprmess.txt", lines);
     putProjectFiles();
     VirtualConsole con;
     Program program(con, {}, makePrinterPort("printer.out"));
     startUp(program);
     con.functionKey(6);
+    con.functionKey(8);
+    con.key(kKeyEsc);
     con.functionKey(10);
     con.functionKey(10);
     con.takeWritten();
     runMainLoop(program);
     EXPECT_TRUE(program.quit);
     EXPECT_EQ(con.keysLeft(), 0u);
-    EXPECT_EQ(titleScreens(con), 2);   // once at start, once after F6
-    // F9 has an action: a file without its label gets the one built in
-    EXPECT_EQ(program.softKeys.label(9), "Assess-ment bystand- ards");
+    EXPECT_EQ(titleScreens(con), 2);   // once at start, once after the run of F8
+    EXPECT_EQ(program.settings.RunKind, 0);
+    EXPECT_EQ(olderMessageFileNote(program.messages),
+              "vaprmess.txt is older than VAPRIX, built-in labels: F1 F2 F3 F4 F5 F7 F8 F9 F10");
+    EXPECT_EQ(program.softKeys.label(9), "Assess-ment bystand- ards   ");
+    EXPECT_TRUE(program.notes.empty()) << "told on the first title screen only";
+}
+
+TEST(StartUp, AnOlderMessageFileIsToldOnTheTitleScreenButNotInABatchRun) {
+    test::TempDir dir;
+    putFile("vaprmess.txt", "Not a valid number\r\n");
+    putProjectFiles();
+    VirtualConsole con;
+    Program program(con, {}, makePrinterPort("printer.out"));
+    startUp(program);
+    ASSERT_EQ(program.notes.size(), 1u);
+    showTitleScreen(program);
+    EXPECT_EQ(con.text(1, 18, 35), "vaprmess.txt is older than VAPRIX, ");
+
+    VirtualConsole batchConsole;
+    Program batch(batchConsole, {"VAPRWORK"}, makePrinterPort("printer.out"));
+    startUp(batch);
+    EXPECT_TRUE(batch.notes.empty());
 }
 
 TEST(StartUp, UnreadableParameterLinesAreToldOnceOnTheTitleScreen) {

@@ -1,6 +1,7 @@
 // The parameter file is the one thing VAPRINST and VAPRIX share: what the
 // installer writes, the settings reader reads with the same values.
 #include "installer/installer.h"
+#include "installer/parameter_file.h"
 #include "platform/files.h"
 #include "platform/virtual_console.h"
 #include "ui/settings.h"
@@ -64,5 +65,33 @@ TEST(ParameterFileBetweenThePrograms, WhatTheInstallerWritesVaprixReads) {
         EXPECT_TRUE(isRegularFile(resolvePath(s.D2, "VAPRWORK.BOC")));
         EXPECT_TRUE(isRegularFile(resolvePath(s.D3, "VAPRWORK.PRT")));
         EXPECT_TRUE(isRegularFile(resolvePath(s.D4, "VAPRWORK.WAL")));
+    }
+}
+
+// A number line is read alike by both programs: the whole number after the
+// blanks, the rest of the line a comment; a line without one leaves the
+// value at each program's default.
+TEST(ParameterFileBetweenThePrograms, BothReadTheSameNumberFromALine) {
+    struct Case {
+        std::string line;
+        int PR;   // both programs
+        bool noted;   // VAPRIX tells the user it ignored the line
+    };
+    const Case cases[] = {
+        {"PR 6x", 6, false},
+        {"PR    7 ; laser printer", 7, false},
+        {"PR\t2", 2, false},
+        {"PR x6", 4, true},
+        {"PR", 4, true},
+        {"PR 99999", 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        test::TempDir tmp;
+        putFile("VAPRWORK.PRM", c.line + "\r\n");
+        Settings s;
+        EXPECT_EQ(readSettings(s, "VAPRWORK.PRM").size(), c.noted ? 1u : 0u);
+        EXPECT_EQ(s.PR, c.PR);
+        EXPECT_EQ(installer::readParameterFile("VAPRWORK.PRM").PR, c.PR);
     }
 }
