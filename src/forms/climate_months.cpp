@@ -1,5 +1,6 @@
 #include "forms/climate_months.h"
 
+#include "forms/input_kit.h"
 #include "model/number_text.h"
 #include "model/saturation.h"
 #include "model/value_bounds.h"
@@ -19,6 +20,7 @@ constexpr int kMsgFactorPart = 171, kMsgIndoorPart = 172;
 constexpr std::size_t kPartMessageLength = 10, kPartLength = 15;
 constexpr double kDays[kMonths + 1] = {0, 31, 28.25, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 constexpr double kHumidityCap = 99;   // %
+constexpr std::size_t kErrorRoom = kScreenColumns - kErrorColumn + 1;   // from column 40 of line 19
 
 // the class of each of the eight codes
 constexpr int kClassOfCode[kOrientationCodeCount + 1] = {0, 1, 2, 3, 4, 5, 4, 3, 2};
@@ -89,7 +91,13 @@ void computeOutdoorMonths(BoundaryConditions& b, const ClimateData& c, const Cli
     const double slope = c.B0 + q.F * (c.B[s][o] - c.B0);
     for (int i = 1; i <= kMonths; ++i) {
         Period& period = b.periods[i];
-        double theta = offset + c.te[i] * slope;
+        // F mixes the table's law and the reference law, both checked when
+        // the climate file was read, so the month lies between them; the
+        // formula's rounding (large coefficients that cancel, laws on a
+        // bound) must not take it outside
+        const double table = c.A[s][o] + c.B[s][o] * c.te[i], reference = c.A0 + c.B0 * c.te[i];
+        const double theta =
+            std::clamp(offset + c.te[i] * slope, std::min(table, reference), std::max(table, reference));
         double p = c.e[3] + c.e[4] * c.te[i];
         (q.outdoorSide == 1 ? period.t1 : period.t2) = theta;
         (q.outdoorSide == 1 ? period.p1 : period.p2) = p;
@@ -111,7 +119,8 @@ void capHumidity(BoundaryConditions& b) {
     auto cap = [](double theta, double& p, double& phi) {
         double ps = saturationPressure(theta);
         phi = 100 * p / ps;
-        if (phi >= kHumidityCap) {
+        // a pressure beyond any number stays one, for the refusal to name
+        if (std::isfinite(p) && phi >= kHumidityCap) {
             phi = kHumidityCap;
             p = kHumidityCap / 100 * ps;
         }
@@ -136,9 +145,14 @@ std::string monthRefusal(const BoundaryConditions& b) {
             {period.t2, kTemperatureBounds, "temp 2"},
             {period.p2, vapourPressureBounds(period.t2), "vap.p 2"},
         };
-        for (const auto& f : fields)
-            if (std::string problem = boundsProblem(f.value, f.bounds); !problem.empty())
-                return period.name + ": " + f.column + " " + problem;
+        for (const auto& f : fields) {
+            const std::string place = period.name + ": " + f.column + " ";
+            const std::string problem = boundsProblem(f.value, f.bounds);
+            if (problem.empty()) continue;
+            // the bound matters more than the value where both do not fit
+            if (place.size() + problem.size() > kErrorRoom) return place + boundsProblem(f.value, f.bounds, false);
+            return place + problem;
+        }
     }
     return {};
 }

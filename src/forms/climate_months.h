@@ -59,7 +59,8 @@ void capHumidity(BoundaryConditions& b);
 // The first month the boundary-conditions table would not take (a
 // temperature outside its bounds, a vapour pressure outside 0 .. ps of its
 // temperature, or no number at all), named for the error place of line 19:
-// "July: temp 2 90 is above 80.1". Empty when all twelve hold.
+// "July: temp 2 90 is above 80.1", without the value where the whole does
+// not fit from column 40. Empty when all twelve hold.
 std::string monthRefusal(const BoundaryConditions& b);
 
 // Location, orientation, inclination, factor and indoor class, the indoor

@@ -8,44 +8,73 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vaprix {
 
 namespace {
 
 // Text written from column 1 of a first line on over the lines below it up
-// to a last one, each character on the line it fits on whole.
+// to a last one, wrapped as words are: a line ends at a blank, or after a
+// "/" of a file name, before a word that would not fit; only a word longer
+// than a whole line is broken inside, each character on the line it fits
+// on whole. What goes past the last line is left out.
 class WrappedLines {
 public:
-    WrappedLines(Console& console, int first, int last) : console_(console), line_(first), last_(last) {
-        console_.gotoXY(1, line_);
-    }
+    WrappedLines(Console& console, int first, int last) : console_(console), first_(first), last_(last) {}
     // code page 437 bytes
     void text(std::string_view text) {
-        for (char c : text)
-            if (fits(1)) console_.write(std::string_view(&c, 1));
+        for (std::size_t i = 0; i < text.size(); ++i)
+            glyphs_.push_back({std::string(1, text[i]), 1, false, text[i] == ' '});
     }
     // a file name, the file system's bytes: a wide letter takes two columns
     void name(std::string_view name) {
         for (const NameChar& c : nameChars(name))
-            if (fits(c.width)) console_.writeName(name.substr(c.offset, c.length));
+            glyphs_.push_back({std::string(name.substr(c.offset, c.length)), c.width, true, c.code == '/'});
+    }
+
+    void draw() {
+        line_ = first_;
+        column_ = 1;
+        console_.gotoXY(1, line_);
+        for (std::size_t i = 0; i < glyphs_.size() && line_ <= last_;) {
+            // the next word, up to and with the character a line may end after
+            std::size_t end = i;
+            int width = 0;
+            while (end < glyphs_.size()) {
+                width += glyphs_[end].width;
+                if (glyphs_[end++].breakAfter) break;
+            }
+            if (glyphs_[end - 1].blank()) --width;   // a blank may fall at the end of the line
+            if (column_ > 1 && column_ + width - 1 > kScreenColumns && width <= kScreenColumns) newLine();
+            for (; i < end && line_ <= last_; ++i) put(glyphs_[i]);
+        }
     }
 
 private:
-    bool fits(int width) {
-        if (line_ > last_) return false;
-        if (column_ + width - 1 > kScreenColumns) {
-            if (++line_ > last_) return false;
-            column_ = 1;
-            console_.gotoXY(1, line_);
-        }
-        column_ += width;
-        return true;
+    struct Glyph {
+        std::string bytes;
+        int width;
+        bool name;
+        bool breakAfter;
+        bool blank() const { return !name && bytes == " "; }   // between the words of a text
+    };
+    void newLine() {
+        column_ = 1;
+        if (++line_ <= last_) console_.gotoXY(1, line_);
+    }
+    void put(const Glyph& g) {
+        if (g.blank() && column_ > kScreenColumns) return;
+        if (column_ + g.width - 1 > kScreenColumns) newLine();
+        if (line_ > last_) return;
+        if (g.name) console_.writeName(g.bytes);
+        else console_.write(g.bytes);
+        column_ += g.width;
     }
     Console& console_;
-    int line_;
-    int last_;
-    int column_ = 1;
+    int first_, last_;
+    int line_ = 0, column_ = 1;
+    std::vector<Glyph> glyphs_;
 };
 
 std::string fileNameOf(const std::string& path) {
@@ -81,6 +110,7 @@ bool showSaveResult(Console& console, const MessageTable& messages, const SaveRe
         out.name(result.path);
     }
     if (!result.reason.empty()) out.text(" (" + result.reason + ")");
+    out.draw();
     return false;
 }
 

@@ -19,8 +19,9 @@ struct ValueBounds {
 // A value as a refusal quotes it: six significant digits.
 std::string valueText(double x);
 // What is wrong with a value that must lie within the bounds, as a refusal
-// says it ("-60.2 is below -50.1", "is not a number"); empty when it holds.
-std::string boundsProblem(double value, ValueBounds bounds);
+// says it ("-60.2 is below -50.1", "is not a number"; without quoting the
+// value, "is below -50.1"); empty when it holds.
+std::string boundsProblem(double value, ValueBounds bounds, bool quoteValue = true);
 
 // Material values 1..9 (kDI .. kWA), which are layer values 2..10. The lower
 // bound of WM and the upper bound of WA move in the editor as WC and WM are

@@ -1,6 +1,7 @@
 #include "forms/climate_months.h"
 #include "model/saturation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -105,6 +106,38 @@ TEST_F(ClimateMonths, ExposureFactorScalesBetweenTheReferenceLawAndTheTable) {
     generate();
     double te = climate.te[4];
     EXPECT_NEAR(b.periods[4].t1, (0.5 + climate.A[7][1]) / 2 + te * (0.9 + climate.B[7][1]) / 2, 1e-12);
+}
+
+// The reader checks the table's law and the reference law; every factor
+// between them gives months between the two, also where the formula's
+// rounding does not: coefficients that cancel, laws that reach a bound.
+TEST_F(ClimateMonths, NoFactorTakesAMonthOutsideTheTwoLaws) {
+    struct Case {
+        const char* what;
+        double A, B, A0, B0, te;
+    } cases[] = {
+        {"both laws at the upper bound", 65.1, 1.5, 80.1, 0, 10},
+        {"large coefficients that cancel", 1e20, -1e19, 20, 0, 10},
+    };
+    for (const Case& c : cases) {
+        climate.A[7][1] = c.A;
+        climate.B[7][1] = c.B;
+        climate.A0 = c.A0;
+        climate.B0 = c.B0;
+        climate.te.fill(c.te);
+        const double table = c.A + c.B * c.te, reference = c.A0 + c.B0 * c.te;
+        int outside = 0, refused = 0;
+        for (int thousandths = 1; thousandths <= 1000; ++thousandths) {
+            q.F = thousandths / 1000.0;
+            generate();
+            for (int i = 1; i <= 12; ++i)
+                if (b.periods[i].t1 < std::min(table, reference) || b.periods[i].t1 > std::max(table, reference))
+                    ++outside;
+            if (!monthRefusal(b).empty()) ++refused;
+        }
+        EXPECT_EQ(outside, 0) << c.what;
+        EXPECT_EQ(refused, 0) << c.what;
+    }
 }
 
 TEST_F(ClimateMonths, InclinationClasses) {
@@ -216,6 +249,14 @@ TEST_F(ClimateMonths, TheFirstMonthTheTableCannotTakeIsNamed) {
          "May: vap.p 2 3000 is above 2337"},
         {"the first of two", [](BoundaryConditions& y) { y.periods[9].t2 = 81, y.periods[4].p1 = -1; },
          "April: vap.p 1 -1 is below 0"},
+        // a law beyond any number is not made 99 % by the cap
+        {"a vapour pressure beyond any number", [](BoundaryConditions& y) { y.periods[2].p2 = HUGE_VAL, capHumidity(y); },
+         "February: vap.p 2 is not a number"},
+        // too long for the 41 columns from column 40: the value is left out, the bound stays
+        {"a long month name and a long value", [](BoundaryConditions& y) {
+             y.periods[9].name = "September";
+             y.periods[9].t2 = -1234567.8;
+         }, "September: temp 2 is below -50.1"},
     };
     generate();
     for (const Case& c : cases) {
@@ -223,6 +264,7 @@ TEST_F(ClimateMonths, TheFirstMonthTheTableCannotTakeIsNamed) {
         c.spoil(year);
         const std::string refusal = monthRefusal(year);
         EXPECT_EQ(c.refusal.empty() ? refusal : refusal.substr(0, c.refusal.size()), c.refusal) << c.what;
+        EXPECT_LE(refusal.size(), 41u) << c.what << ": " << refusal;
     }
 }
 

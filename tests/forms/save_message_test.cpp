@@ -22,10 +22,15 @@ TEST(SaveMessage, AFailedSaveSaysWhichFileAndWhyOverTheQuestionLines) {
     } cases[] = {
         {"cannot create", {SaveResult::CannotCreate, "boc/X.BOC", "Permission denied"}, false,
          {padded("File cannot be created: boc/X.BOC (Permission denied)"), padded(""), padded("")}},
-        {"longer than a line: on over line 20",
+        // lines end between words: at a blank, or after a "/" of the path
+        {"longer than a line: on over line 20, words whole",
          {SaveResult::WriteFailed, folder + "/WALL1.WAL", "No space left on device"}, false,
-         {"Writing the file failed: " + folder.substr(0, 55), padded(folder.substr(55) + "/WALL1.WAL (No space left on device)"),
-          padded("")}},
+         {padded("Writing the file failed:"), folder + "/WALL1.WAL (No space", padded("left on device)")}},
+        {"a path of two folders: the line ends after the first",
+         {SaveResult::CannotCreate, std::string(40, 'a') + "/" + std::string(40, 'b') + "/X.WAL", "Permission denied"},
+         false,
+         {padded("File cannot be created: " + std::string(40, 'a') + "/"),
+          padded(std::string(40, 'b') + "/X.WAL (Permission denied)"), padded("")}},
         {"longer than three lines: cut", {SaveResult::CannotCreate, std::string(300, 'n'), "why"}, false,
          {"File cannot be created: " + std::string(56, 'n'), std::string(80, 'n'), std::string(80, 'n')}},
         {"changed by someone else and not replaced",
@@ -51,12 +56,13 @@ TEST(SaveMessage, AWideLetterIsNotCutAtTheEndOfTheLine) {
     MessageTable messages;
     messages.at(29) = "File cannot be created";
     VirtualConsole console;
-    // "File cannot be created: " is 24 columns; 55 more reach column 79, where
-    // a letter two columns wide does not fit
-    const std::string name = std::string(55, 'a') + "\xE6\x97\xA5" + "b";
+    // "File cannot be created: " is 24 columns; a name longer than a line is
+    // broken where it must be: 55 letters reach column 79, where a letter two
+    // columns wide does not fit
+    const std::string name = std::string(55, 'a') + "\xE6\x97\xA5" + std::string(30, 'b');
     showSaveResult(console, messages, {SaveResult::CannotCreate, name, "why"});
     EXPECT_EQ(console.line(19).substr(79), " ");
-    EXPECT_EQ(console.line(20).substr(0, 10), "? b (why) ") << "the letter whole on line 20";
+    EXPECT_EQ(console.line(20).substr(0, 39), "? " + std::string(30, 'b') + " (why) ") << "the letter whole on line 20";
 }
 
 TEST(SaveMessage, AConsoleNobodyCanAnswerIsNotAskedAndTheChangedFileStays) {

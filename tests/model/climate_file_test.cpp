@@ -127,6 +127,9 @@ TEST(ClimateFile, DamagedFilesAreRefusedNamingTheFileAndTheKey) {
          "line 19, CE: outdoor vapour pressure in month 1 (CV 1): is not a number"},
         {"an outdoor vapour pressure above saturation at 80.1 C", [](auto& l) { l[18] = "CE 80 -1 50000 0"; }, 106,
          "line 19, CE: outdoor vapour pressure in month 1 (CV 1): 50000 is above 49631.8"},
+        // just outside a bound: the value quoted with the digits that tell it from the bound
+        {"an indoor temperature a millionth too cold", [](auto& l) { l[19] = "CI -50.100001 0"; }, 106,
+         "line 20, CI: indoor temperature in month 1 (CV 1): -50.100001 is below -50.1"},
     };
     for (const auto& c : cases) {
         std::vector<std::string> lines = completeFile();
@@ -144,6 +147,17 @@ TEST(ClimateFile, DamagedFilesAreRefusedNamingTheFileAndTheKey) {
         }
         EXPECT_EQ(climate.location, "unchanged") << c.what;
     }
+}
+
+TEST(ClimateFile, LawsThatReachTheBoundsExactlyAreTaken) {
+    std::vector<std::string> lines = completeFile();
+    lines[19] = "CI 80.1 0";
+    lines[20] = "CC 0 0 1000 20 1300 10 1600 0";
+    lines[4] = "CM -50.1 12 13 14 15";
+    lines[5] = "CA 0 -0.12 -0.13 -0.14 -0.15";
+    ClimateData c = parsed(lines);
+    EXPECT_EQ(c.a, 80.1);
+    EXPECT_EQ(c.A[1][1], -50.1);
 }
 
 TEST(ClimateFile, OtherKeysShortLinesAndExtraNumbersAreSkipped) {
