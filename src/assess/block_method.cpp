@@ -146,7 +146,7 @@ BlockAssessment assessBlockMethod(const Project& project, const BlockMethodData&
                    data.instead;
         return a;
     }
-    std::string missing = missingInput(project.construction, true);
+    std::string missing = missingInput(project.construction, true, a.indoor.side);
     if (a.indoor.side == 0) missing = indoorSideMissing() + (missing.empty() ? "" : "; " + missing);
     if (!missing.empty()) {
         a.verdict = Verdict::InputMissing;

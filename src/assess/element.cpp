@@ -60,11 +60,22 @@ std::string layerPlace(const Construction& c, int number) {
     return "layer " + std::to_string(number) + (name.empty() ? "" : " (" + name + ")");
 }
 
-std::string missingInput(const Construction& c, bool needDensity) {
+std::string missingInput(const Construction& c, bool needDensity, int indoorSide) {
     std::string missing;
     auto add = [&](const std::string& what) { missing += (missing.empty() ? "" : "; ") + what; };
-    if (layerCount(c) < 1) return "the layers of the construction";
-    for (int i = 1; i <= layerCount(c); ++i) {
+    const int n = layerCount(c);
+    if (n < 1) return "the layers of the construction";
+    // from the indoor side, as elementOf walks; the layers are reported in file order
+    int first = 1, last = n;
+    if (indoorSide == 1 || indoorSide == 2)
+        for (int step = 0; step < n; ++step) {
+            const int k = indoorSide == 1 ? step + 1 : n - step;
+            if (!c.layers[k].ventilated) continue;
+            if (indoorSide == 1) last = k - 1;
+            else first = k + 1;
+            break;
+        }
+    for (int i = first; i <= last; ++i) {
         const Layer& l = c.layers[i];
         std::string values;
         auto need = [&](bool ok, const char* what) {

@@ -37,8 +37,9 @@ struct Element {
 IndoorSide findIndoorSide(const Project& project);
 
 // What an assessment cannot go without, or empty. needDensity: every wood
-// layer's dry density too.
-std::string missingInput(const Construction& c, bool needDensity);
+// layer's dry density too. With the indoor side known, the layers from a
+// ventilated one outwards are left out of the question as of the element.
+std::string missingInput(const Construction& c, bool needDensity, int indoorSide = 0);
 
 // The element of the construction seen from the indoor side (1 or 2). Empty
 // when no layer is left inside the first ventilated one; that layer is then

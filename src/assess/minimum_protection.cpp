@@ -5,6 +5,7 @@
 #include "assess/element.h"
 #include "assess/method_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vaprix {
@@ -14,7 +15,7 @@ MinimumAssessment assessMinimumProtection(const Project& project, const MinimumM
     a.standard = data.standard;
     a.data = data;
     const IndoorSide indoor = findIndoorSide(project);
-    std::string missing = missingInput(project.construction, false);
+    std::string missing = missingInput(project.construction, false, indoor.side);
     if (indoor.side == 0) missing = indoorSideMissing() + (missing.empty() ? "" : "; " + missing);
     if (!missing.empty()) {
         a.verdict = Verdict::InputMissing;
@@ -46,16 +47,20 @@ MinimumAssessment assessMinimumProtection(const Project& project, const MinimumM
         a.areaMassKnown = false;
         withoutDensity += (withoutDensity.empty() ? "" : ", ") + layerPlace(project.construction, l.number);
     }
+    // a ceiling under an unheated roof space needs less than an outside wall, unless light
+    const ElementKind kind = project.construction.kind;
+    const bool ceiling = std::find(data.ceilingKinds.begin(), data.ceilingKinds.end(), kind) != data.ceilingKinds.end();
+    const double heavyMin = ceiling ? data.RminCeiling : data.Rmin;
     // the layers whose density is given may already make it heavy
     a.areaMassPartial = !a.areaMassKnown;
     if (!a.areaMassKnown && a.areaMass >= data.lightMass) a.areaMassKnown = true;
     if (a.areaMassKnown) {
         a.light = a.areaMass < data.lightMass;
-        a.Rmin = a.light ? data.RminLight : data.Rmin;
+        a.Rmin = a.light ? data.RminLight : heavyMin;
     } else if (a.R >= data.RminLight) {
         a.Rmin = data.RminLight;   // met whether light or not
-    } else if (a.R < data.Rmin) {
-        a.Rmin = data.Rmin;        // not met either way
+    } else if (a.R < heavyMin) {
+        a.Rmin = heavyMin;         // not met either way
     } else {
         a.verdict = Verdict::InputMissing;
         a.reason = "the dry density RHO of " + withoutDensity + ": R " + figureText(std::round(a.R * 1000) / 1000) +
@@ -65,7 +70,10 @@ MinimumAssessment assessMinimumProtection(const Project& project, const MinimumM
     a.criteria = {
         {1, "theta_si >= theta_si,min", "surface", a.thetaSi, data.thetaSiMin, "C", a.thetaSi >= data.thetaSiMin},
         {2, "fRsi >= fRsi,min", "surface", a.fRsi, data.fRsiMin, "", a.fRsi >= data.fRsiMin},
-        {3, !a.areaMassKnown ? "R >= R,min, light or not" : a.light ? "R >= R,min of a light element" : "R >= R,min",
+        {3, !a.areaMassKnown ? "R >= R,min, light or not"
+            : a.light        ? "R >= R,min of a light element"
+            : ceiling        ? "R >= R,min of a ceiling"
+                             : "R >= R,min",
          "layers", a.R, a.Rmin, "m2K/W", a.R >= a.Rmin},
     };
     bool met = true;

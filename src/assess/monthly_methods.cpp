@@ -73,7 +73,7 @@ std::string monthlyInputMissing(const Project& project, const IndoorSide& indoor
     };
     if (indoor.side == 0) add(indoorSideMissing());
     add(missingMonths(project.boundary, months));
-    add(missingInput(project.construction, false));
+    add(missingInput(project.construction, false, indoor.side));
     return missing;
 }
 

@@ -150,6 +150,8 @@ MinimumMethodData minimumRow(const Row& row) {
     d.thetaSiMin = row.number("theta_si_min");
     d.fRsiMin = row.number("fRsi_min");
     d.Rmin = row.number("R_min");
+    d.RminCeiling = row.number("R_min_ceiling");
+    d.ceilingKinds = row.kinds("ceiling_kinds");
     d.RminLight = row.number("R_min_light");
     d.lightMass = row.number("light_mass");
     return d;

@@ -87,6 +87,8 @@ struct MinimumMethodData {
     double thetaSiMin = 0;          // lowest inside surface temperature [C]
     double fRsiMin = 0;             // lowest temperature factor [-]
     double Rmin = 0;                // minimum thermal resistance of the layers [m2 K/W]
+    double RminCeiling = 0;         // the same for the kinds below, when not light [m2 K/W]
+    std::vector<ElementKind> ceilingKinds;   // a ceiling under an unheated roof space
     double RminLight = 0;           // the same for a light element [m2 K/W]
     double lightMass = 0;           // below this area mass an element is light [kg/m2]
 };

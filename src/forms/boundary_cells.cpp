@@ -1,6 +1,7 @@
 #include "forms/boundary_cells.h"
 
 #include "forms/questions.h"
+#include "model/derive.h"
 #include "model/saturation.h"
 #include "model/value_bounds.h"
 #include "reports/boundary_table.h"
@@ -42,23 +43,17 @@ double humidityOf(double p, double theta) {
 }
 
 // A temperature keeps the humidity and moves the pressure; a humidity sets
-// the pressure; a pressure sets the humidity. Returns the column to redraw
-// (0 for none).
-int applyHumidityRule(Period& period, int column) {
+// the pressure; a pressure sets the humidity.
+void applyHumidityRule(Period& period, int column) {
     Side side = sideOf(period, column);
     int offset = column - side.firstColumn;
     if (offset == kTemperature) {
-        if (!given(side.phi)) return 0;
-        side.p = saturationPressure(side.theta) * side.phi / 100.0;
-        return side.firstColumn + kPressure;
+        if (given(side.phi)) side.p = saturationPressure(side.theta) * side.phi / 100.0;
+    } else if (offset == kHumidity) {
+        if (side.phi >= 0) side.p = saturationPressure(side.theta) * side.phi / 100.0;
+    } else {
+        side.phi = humidityOf(side.p, side.theta);
     }
-    if (offset == kHumidity) {
-        if (!(side.phi >= 0)) return 0;
-        side.p = saturationPressure(side.theta) * side.phi / 100.0;
-        return side.firstColumn + kPressure;
-    }
-    side.phi = humidityOf(side.p, side.theta);
-    return side.firstColumn + kHumidity;
 }
 
 // The bounds of a period cell's question; a vapour pressure's is the
@@ -135,8 +130,14 @@ void editBoundaryCell(InputKit& kit, BoundaryConditions& b, int column, int row,
     Period& period = b.periods[periodOfRow(row)];
     askPeriodCell(kit, period, column, prefill);
     if (column >= period_col::T1) {
-        int other = applyHumidityRule(period, column);
-        if (other) drawBoundaryCell(console, b, other, row, false);
+        // the side as the file keeps it: a temperature to 0.1 C before it
+        // moves the pressure, the pressure to 1 Pa, and the humidity of that
+        const Side side = sideOf(period, column);
+        side.theta = temperatureAsStored(side.theta);
+        applyHumidityRule(period, column);
+        keepSideAsStored(period, side.firstColumn == period_col::T1 ? 1 : 2);
+        for (int other = side.firstColumn; other <= side.firstColumn + kPressure; ++other)
+            if (other != column) drawBoundaryCell(console, b, other, row, false);
     }
     drawBoundaryCell(console, b, column, row, prefill);
 }

@@ -7,6 +7,7 @@
 #include "forms/questions.h"
 #include "forms/save_message.h"
 #include "model/boundary_file.h"
+#include "model/derive.h"
 #include "model/number_text.h"
 #include "reports/input_reports.h"
 #include "ui/screen_helpers.h"
@@ -152,8 +153,11 @@ private:
     // Always saved, under the proposed name or the one the user gives. A
     // failed save stays on line 19 until a key is pressed, and the current
     // name stays the one before, so that the title screen names no file that
-    // is not there.
+    // is not there. The months become the current conditions as the file
+    // keeps them, so that a run gives the same before the file is read again
+    // as after.
     void save() {
+        for (int i = 1; i <= b_.P && i <= kMaxPeriods; ++i) keepAsStored(b_.periods[i]);
         bool changed = false;
         askFileName(ctx_.kit, ctx_.settings, b_.fileName, changed, FileKind::Boundary);
         if (!saveAsking(ctx_.kit, [&](Overwrite overwrite) {

@@ -23,6 +23,7 @@ constexpr int kMaxTypedFileName = 30;
 constexpr int kTransmittanceColumn = 60;
 
 constexpr int kMsgFileName = 4, kMsgComment = 5;
+constexpr int kMsgNotAMaterial = 52;
 
 bool known(double v) { return v != NOT_GIVEN; }
 
@@ -46,13 +47,22 @@ void lookUpMaterial(ConstructionTable& table, int row) {
         for (int i = 1; i <= ctx.catalogue.count(); ++i) names.push_back(ctx.catalogue.name(i));
         answer = pickMaterialName(ctx.kit, names, ctx.softKeys);
     }
-    int found = 0;
-    for (int i = 1; i <= ctx.catalogue.count() && found == 0; ++i)
-        if (ctx.catalogue.name(i) == answer) found = i;
-    if (found == 0) return;   // the typed name stays, the values are not touched
+    const int found = ctx.catalogue.find(answer);
+    if (found == 0) {
+        // the typed name stays, the values are not touched; a pick list left
+        // without a choice needs no word
+        if (!answer.empty() && answer.front() != '?') showError(ctx.kit, kMsgNotAMaterial);
+        return;
+    }
 
     Layer& l = table.layer(row);
-    const Material& m = ctx.catalogue.record(found);
+    Material m = ctx.catalogue.record(found);
+    // a material without a thickness of its own takes the one typed before
+    // the name was corrected, and what follows from it
+    if (!known(m.DI) && known(l.DI)) {
+        m.DI = l.DI;
+        completeMaterial(m);
+    }
     name = ctx.catalogue.name(found).substr(0, kNameLength);
     for (int c = layer_col::DI; c <= layer_col::Last; ++c) layerValue(l, c) = m.value(materialValueOf(c));
     // a resistance given with its thickness keeps its conductivity too

@@ -13,18 +13,19 @@ namespace {
 
 std::string wholeField(int n) { return rightAligned(std::to_string(n), 3); }
 
-// an infinite or undefined value is stored as not given, so the file reads back
+// an infinite or undefined value is stored as not given, so the file reads
+// back; one its field's decimals cannot hold goes in exponent form
 std::string periodField(double x, int width, int decimals) {
-    return formatFixed(std::isfinite(x) ? x : NOT_GIVEN, width, decimals);
+    return formatFixedExactly(std::isfinite(x) ? x : NOT_GIVEN, width, decimals);
 }
 
 std::string periodLine(const Period& p) {
     std::string line = "BC " + rightAligned(p.name.substr(0, kNameLength), kNameLength);
     line += periodField(p.D, 10, 4);
-    appendField(line, periodField(p.t1, 8, 1));
-    appendField(line, periodField(p.p1, 8, 0));
-    appendField(line, periodField(p.t2, 8, 1));
-    appendField(line, periodField(p.p2, 8, 0));
+    appendField(line, periodField(p.t1, 8, kStoredTemperatureDecimals));
+    appendField(line, periodField(p.p1, 8, kStoredPressureDecimals));
+    appendField(line, periodField(p.t2, 8, kStoredTemperatureDecimals));
+    appendField(line, periodField(p.p2, 8, kStoredPressureDecimals));
     return line;
 }
 

@@ -9,6 +9,10 @@
 
 namespace vaprix {
 
+// The decimals the file keeps of a temperature [C] and a vapour pressure [Pa].
+inline constexpr int kStoredTemperatureDecimals = 1;
+inline constexpr int kStoredPressureDecimals = 0;
+
 // The lines of the file for b (periods 1..P), without line ends.
 std::vector<std::string> boundaryLines(const BoundaryConditions& b);
 

@@ -17,17 +17,19 @@ namespace {
 // would give "-", which does not read back. The moisture fields use 6 columns
 // for it, and so does CP, whose own two would run it into the mu field. An
 // infinite or undefined value (derived from a zero divisor) is stored as not
-// given too: written as "Inf" it would make the file unreadable.
+// given too: written as "Inf" it would make the file unreadable. A value its
+// field's decimals cannot hold goes in exponent form, so that a save changes
+// no result.
 bool storedAsNotGiven(double x) { return x == NOT_GIVEN || !std::isfinite(x); }
 
 std::string valueField(double x, int width, int decimals) {
     if (storedAsNotGiven(x)) return rightAligned("-1000", std::max(width, 6));
-    return formatNumber(x, width, decimals);
+    return formatNumberExactly(x, width, decimals);
 }
 
 std::string moistureField(double x) {
     if (storedAsNotGiven(x)) return rightAligned("-1000", 6);
-    return formatNumber(x, 8, 1);
+    return formatNumberExactly(x, 8, 1);
 }
 
 std::string nameField(const std::string& name) {

@@ -1,5 +1,7 @@
 #include "model/derive.h"
 
+#include "model/boundary_file.h"
+#include "model/number_text.h"
 #include "model/saturation.h"
 #include "ui/messages.h"
 #include "ui/text_helpers.h"
@@ -44,6 +46,12 @@ double quotient(double a, double b) {
     if (b != 0) return a / b;
     if (a == 0 || std::isnan(a)) return std::numeric_limits<double>::quiet_NaN();
     return std::copysign(std::numeric_limits<double>::infinity(), a) * (std::signbit(b) ? -1.0 : 1.0);
+}
+
+double asStored(double x, int decimals) {
+    if (!given(x) || !std::isfinite(x)) return x;
+    double back = x;
+    return parseDecimal(formatFixed(x, 0, decimals), back) ? back : x;
 }
 
 void newConstruction(Construction& c, const MessageTable& messages) {
@@ -109,6 +117,21 @@ void recomputeHumidityAfterLoad(BoundaryConditions& b) {
         per.phi1 = relativeHumidity(per.p1, per.t1);
         per.phi2 = relativeHumidity(per.p2, per.t2);
     }
+}
+
+double temperatureAsStored(double theta) { return asStored(theta, kStoredTemperatureDecimals); }
+
+void keepSideAsStored(Period& period, int side) {
+    double& theta = side == 1 ? period.t1 : period.t2;
+    double& p = side == 1 ? period.p1 : period.p2;
+    theta = asStored(theta, kStoredTemperatureDecimals);
+    p = asStored(p, kStoredPressureDecimals);
+    (side == 1 ? period.phi1 : period.phi2) = relativeHumidity(p, theta);
+}
+
+void keepAsStored(Period& period) {
+    keepSideAsStored(period, 1);
+    keepSideAsStored(period, 2);
 }
 
 } // namespace vaprix

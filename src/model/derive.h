@@ -36,4 +36,18 @@ void recomputeTotals(Construction& c);
 // relative humidities of periods 1..P (not given where p or theta is).
 void recomputeHumidityAfterLoad(BoundaryConditions& b);
 
+// x as a fixed field of that many decimals writes it and the reader reads
+// it back (halves away from zero); not given and non-finite values stay.
+double asStored(double x, int decimals);
+// A temperature [C] as the boundary-conditions file keeps it (0.1 C).
+double temperatureAsStored(double theta);
+
+// The temperature of a side to 0.1 C and its vapour pressure to whole
+// pascals, as the boundary-conditions file keeps them; the humidity then
+// follows from the pressure kept, as after reading the file. The editor
+// takes a side so when a value of it is entered, and the climate generator
+// its months, so that saving them changes no result. side: 1 or 2.
+void keepSideAsStored(Period& period, int side);
+void keepAsStored(Period& period);
+
 } // namespace vaprix

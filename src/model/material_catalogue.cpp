@@ -33,6 +33,24 @@ int keyNumber(std::string_view key) {
 
 bool given(double v) { return v != NOT_GIVEN; }
 
+// A letter of code page 437 in capitals: a-z and the small letters whose
+// capitals the code page holds.
+unsigned char capital(unsigned char c) {
+    constexpr unsigned char kPairs[][2] = {{0x87, 0x80}, {0x81, 0x9A}, {0x82, 0x90}, {0x84, 0x8E},
+                                           {0x86, 0x8F}, {0x91, 0x92}, {0x94, 0x99}, {0xA4, 0xA5}};
+    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 'a' + 'A');
+    for (const auto& pair : kPairs)
+        if (c == pair[0]) return pair[1];
+    return c;
+}
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (capital(static_cast<unsigned char>(a[i])) != capital(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
 } // namespace
 
 double Material::value(int j) const {
@@ -59,6 +77,15 @@ bool MaterialCatalogue::add(std::string name, const Material& values) {
     names_.push_back(std::move(name));
     records_.push_back(values);
     return true;
+}
+
+int MaterialCatalogue::find(std::string_view name) const {
+    for (int i = 1; i <= count(); ++i)
+        if (names_[i - 1] == name) return i;
+    const std::string_view wanted = trimBlanks(name);
+    for (int i = 1; i <= count(); ++i)
+        if (sameIgnoringCase(trimBlanks(names_[i - 1]), wanted)) return i;
+    return 0;
 }
 
 double parseMaterialValue(std::string_view text) {

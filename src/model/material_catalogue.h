@@ -47,6 +47,11 @@ public:
     const Material& record(int i) const { return records_.at(i - 1); }
     Material& record(int i) { return records_.at(i - 1); }
 
+    // The first material of that name, 1..count; else the first whose name
+    // differs only in the case of its letters (code page 437, umlauts
+    // included) and in blanks around it; 0 when there is none.
+    int find(std::string_view name) const;
+
     // Drops every material; room for 500 is kept.
     void clear();
     // Appends a material; false (and nothing added) when 500 are held.

@@ -111,10 +111,9 @@ std::string fixedForm(double x, int w, int d) {
     return padLeft(s, w);
 }
 
-// n = max(v - 6, 2), at most 11, significant digits: sign or blank, one digit,
-// ".", n - 1 digits, "E", exponent sign and two digits; right-aligned in v.
-std::string exponentForm(double x, int v) {
-    int n = std::min(std::max(v - 6, 2), kMaxSignificant);
+// n significant digits: sign or blank, one digit, ".", n - 1 digits, "E",
+// exponent sign and two digits (three beyond 99).
+std::string exponentDigits(double x, int n) {
     Decimal dec = shortestDecimal(x);
     roundDigits(dec, n);
     dec.digits.resize(n, '0');
@@ -127,7 +126,28 @@ std::string exponentForm(double x, int v) {
     s += '.';
     s += dec.digits.substr(1);
     s += exp;
-    return padLeft(s, v);
+    return s;
+}
+
+// n = max(v - 6, 2), at most 11, significant digits, right-aligned in v.
+std::string exponentForm(double x, int v) {
+    return padLeft(exponentDigits(x, std::min(std::max(v - 6, 2), kMaxSignificant)), v);
+}
+
+bool readsBackAs(const std::string& text, double x) {
+    std::size_t first = text.find_first_not_of(' ');
+    double back = 0;
+    return first != std::string::npos && parseDecimal(std::string_view(text).substr(first), back) && back == x;
+}
+
+// The text when it reads back as x; else, after a blank, the exponent form
+// with the digits of the field's own exponent form or as many more as x
+// needs, right-aligned in the width.
+std::string exactly(const std::string& text, double x, int width) {
+    if (!std::isfinite(x) || readsBackAs(text, x)) return text;
+    const int fieldDigits = std::max(width - 7, 2);
+    const int needed = static_cast<int>(shortestDecimal(x).digits.size());
+    return padLeft(" " + exponentDigits(x, std::max(fieldDigits, needed)), width);
 }
 
 } // namespace
@@ -150,6 +170,15 @@ std::string formatFixed(double x, int width, int decimals) {
     int w = std::clamp(width, 0, 255);
     if (!std::isfinite(x)) return nonFinite(x, w);
     return fixedForm(x, w, std::clamp(decimals, 0, 255));
+}
+
+std::string formatNumberExactly(double x, int width, int decimals) {
+    if (x == -1000.0) return formatNumber(x, width, decimals);
+    return exactly(formatNumber(x, width, decimals), x, std::clamp(width, 0, 255));
+}
+
+std::string formatFixedExactly(double x, int width, int decimals) {
+    return exactly(formatFixed(x, width, decimals), x, std::clamp(width, 0, 255));
 }
 
 std::string shortestText(double x) {

@@ -17,6 +17,13 @@ std::string formatNumber(double x, int width, int decimals);
 // written whole. Infinities and NaN give "Inf", "-Inf", "NaN".
 std::string formatFixed(double x, int width, int decimals);
 
+// For the project files, whose readers take any decimal number: the text of
+// formatNumber or formatFixed where it reads back as x, else x in exponent
+// form with every digit it needs (a 0.15 mm foil is not kept as 0.0002 m).
+// Not given keeps formatNumber's dash.
+std::string formatNumberExactly(double x, int width, int decimals);
+std::string formatFixedExactly(double x, int width, int decimals);
+
 // The shortest text that reads back to exactly x ("450", "0.1", "1e-12"),
 // with a dot; "nan", "inf" or "-inf" for a value that is not finite.
 std::string shortestText(double x);

@@ -1,5 +1,7 @@
 #include "model/saturation.h"
 
+#include "model/number_text.h"
+
 #include <cmath>
 
 namespace vaprix {
@@ -7,17 +9,24 @@ namespace vaprix {
 double saturationPressure(double theta) {
     // Formed and summed in this order, (linear - square) + cube: the last
     // digits of every profile table depend on it.
-    double linear, square, cube;
-    if (theta >= 0) {
-        linear = 0.07263 * theta;
-        square = 0.00029507 * theta * theta;
-        cube = 9.2011e-7 * theta * theta * theta;
-    } else {
-        linear = 0.08236 * theta;
-        square = 0.00030151 * theta * theta;
-        cube = 1.3002e-6 * theta * theta * theta;
-    }
-    return 610.96 * std::exp((linear - square) + cube);
+    const RunSaturationLaw& law = theta >= 0 ? kOverWater : kOverIce;
+    const double linear = law.linear * theta;
+    const double square = law.square * theta * theta;
+    const double cube = law.cube * theta * theta * theta;
+    return kSaturationAtZero * std::exp((linear - square) + cube);
+}
+
+namespace {
+
+std::string lawText(const RunSaturationLaw& law) {
+    return shortestText(kSaturationAtZero) + "*exp(" + shortestText(law.linear) + "*t-" + shortestText(law.square) +
+           "*t^2+" + shortestText(law.cube) + "*t^3)";
+}
+
+} // namespace
+
+std::string saturationLawText() {
+    return lawText(kOverWater) + " for t>=0 C; " + lawText(kOverIce) + " for t<0 C";
 }
 
 } // namespace vaprix

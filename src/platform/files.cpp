@@ -8,6 +8,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <random>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -329,6 +330,39 @@ void SafeFileWriter::commit() {
         throw IoError(101, path_, std::strerror(errno));
     onSignal_.release();
     committed_ = true;
+}
+
+FileLock::FileLock(const std::string& pathText) {
+    const std::string path = resolvePath(pathText);
+    // read-only, so that a lock file another user made serves as well; no
+    // link followed and no wait on a FIFO planted under its name
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0666);
+    if (fd_ < 0) {
+        const int err = errno;
+        throw IoError(openErrorCode(err, path), path, std::strerror(err));
+    }
+    struct stat st;
+    if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd_);
+        fd_ = -1;
+        throw IoError(5, path, "not an ordinary file");
+    }
+    while (::flock(fd_, LOCK_EX) != 0) {
+        if (errno == EINTR) continue;
+        // no locks on this file system: the files are still put in place
+        // only once all are written
+        break;
+    }
+}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0) ::close(fd_);   // closing releases the lock
+}
+
+void commitTogether(const std::vector<SafeFileWriter*>& files, const std::string& lockPath) {
+    for (SafeFileWriter* file : files) file->finish();
+    FileLock lock(lockPath);
+    for (SafeFileWriter* file : files) file->commit();
 }
 
 void makeDirectory(const std::string& pathText) {

@@ -81,6 +81,29 @@ private:
     bool committed_ = false;
 };
 
+// An exclusive lock (flock) on the file at path, made empty when it does not
+// exist and left in place afterwards, held from construction to destruction;
+// waits while another program holds it. On a file system that keeps no such
+// locks it holds none. Throws IoError (3, 5) when the file cannot be opened,
+// also for anything but an ordinary file.
+class FileLock {
+public:
+    explicit FileLock(const std::string& path);
+    ~FileLock();
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+private:
+    int fd_ = -1;
+};
+
+// Files that replace their old ones together: every one is written out and
+// closed first, so that a full disk or a size limit leaves all old files as
+// they were; then all are renamed into place while the lock on lockPath is
+// held, so that another program putting the same set in place (taking the
+// same lock) never leaves half of its files beside half of these. Throws
+// IoError; a writer not renamed removes its temporary file when destroyed.
+void commitTogether(const std::vector<SafeFileWriter*>& files, const std::string& lockPath);
+
 // Makes the directory when it does not exist yet; its parent must exist.
 // Throws IoError (3 path not found, 5 access denied, also for a file of that name).
 void makeDirectory(const std::string& path);

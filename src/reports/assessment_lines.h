@@ -41,7 +41,8 @@ void writeLeftOut(ReportContext& out, const Project& project, int firstLayerLeft
 
 void writeBlockReport(ReportContext& out, const Project& project, const BlockAssessment& a);
 void writeSurfaceReport(ReportContext& out, const Project& project, const IsoAssessment& a);
-// The interstitial method; its interface table is that of the surface method's design month.
+// The interstitial method; its interface table is that of the surface method's design month
+// (of the first month when there is none).
 void writeInterstitialReport(ReportContext& out, const Project& project, const IsoAssessment& a);
 void writeMinimumReport(ReportContext& out, const Project& project, const MinimumAssessment& a);
 

@@ -87,7 +87,14 @@ void writeAssessmentHead(ReportContext& out, const Project& project, const Stand
     writeWrapped(channel, standard.title() + "  " + method);
     channel.write("Construction  ");
     channel.writeName(c.fileName);
-    channel.writeLine("  " + c.comment);
+    // a long name and description do not share the line: the printer would run past 80 columns
+    const std::size_t labelWidth = 14;
+    if (labelWidth + c.fileName.size() + 2 + c.comment.size() <= static_cast<std::size_t>(kReportWidth)) {
+        channel.writeLine("  " + c.comment);
+    } else {
+        channel.lineEnd();
+        channel.writeLine(blanks(static_cast<int>(labelWidth)) + c.comment);
+    }
     const ElementKindRow& kind = elementKindRow(c.kind);
     channel.writeLine("Element       " + std::string(kind.description) +
                       (c.kind == ElementKind::Wall ? " (EK " + std::string(kind.word) + ", also without EK)"

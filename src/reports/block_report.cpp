@@ -26,17 +26,22 @@ void writePlanes(ReportContext& out, const BlockAssessment& a) {
                               pascalText(a.psatPlane, 0) +
                               " Pa in the evaporation period, a plane that is dry stopping, a zone's water at "
                               "its middle");
+    // the place, at least one blank after it; a zone's word gives way where the place is long
+    constexpr int kWhereWidth = 17;
     for (const BlockPlane& plane : a.planes) {
-        std::string where = plane.place.where + (plane.place.zone() ? " zone" : "");
-        where += blanks(16 - static_cast<int>(where.size()));
+        std::string where = plane.place.where;
+        if (plane.place.zone() && where.size() + 5 < static_cast<std::size_t>(kWhereWidth)) where += " zone";
+        where += blanks(kWhereWidth - static_cast<int>(where.size()));
         std::string line = "  " + where + "sd" + fixedText(plane.place.sd, 9, 3) + " m  Mc" + kgText(plane.Mc, 8) +
                            "  Mev" + kgText(plane.Mev, 8) + "  ";
         if (plane.dries) line += "dry after" + daysText(plane.daysDry, 5) + " d";
         else line += "not dry, " + kgText(plane.left, 0) + " left";
         channel.writeLine(line);
     }
+    // the sums under the planes' figures
     if (a.planes.size() > 1)
-        channel.writeLine("  total" + blanks(31) + "Mc" + kgText(a.McTotal, 8) + "  Mev" + kgText(a.MevTotal, 8));
+        channel.writeLine("  total" + blanks(kWhereWidth - 5 + 2 + 9 + 4) + "Mc" + kgText(a.McTotal, 8) + "  Mev" +
+                          kgText(a.MevTotal, 8));
 }
 
 } // namespace

@@ -93,13 +93,17 @@ void writeInterstitialReport(ReportContext& out, const Project& project, const I
                           (a.condensesEveryMonth ? ": condensation in every month, the year from the first period"
                                                  : ": the first month of condensation after one without"));
     }
-    // the interfaces in the design month of the surface method
-    int shown = 0;
+    // the interfaces in the design month of the surface method; without one (no month
+    // colder outside), in the first month of the year reckoned
+    int shown = -1;
     for (std::size_t i = 0; i < a.months.size(); ++i)
         if (iso.surface.designMonth >= 0 && a.months[i].period == iso.surface.designMonth + 1) shown = static_cast<int>(i);
     if (!a.months.empty()) {
+        const bool design = shown >= 0;
+        if (!design) shown = 0;
         channel.lineEnd();
-        writeInterfaceTable(out, project, a.months[shown].profile, a.months[shown].name + ", the design month: interfaces");
+        writeInterfaceTable(out, project, a.months[shown].profile,
+                            a.months[shown].name + (design ? ", the design month" : ", the first month") + ": interfaces");
     }
     channel.lineEnd();
     channel.writeLine("month        where           gc kg/m2  Ma kg/m2");

@@ -3,6 +3,7 @@
 #include "model/saturation.h"
 #include "reports/fixed_text.h"
 #include "reports/report_messages.h"
+#include "ui/text_helpers.h"
 
 #include <algorithm>
 #include <charconv>
@@ -70,10 +71,11 @@ std::string subLayerLabel(const RunTableData& run, int j) {
     return "LA" + rightAligned(layer, 2) + " SL" + rightAligned(j, 2) + rightAligned(name, 15);
 }
 
-// "IF  2 - 3": the label of the interface between sub-layers j and j+1
-std::string interfaceLabel(int j) {
-    return "IF" + rightAligned(j, 3) + " -" + rightAligned(j + 1, 2) + blanks(15);
-}
+// "IF  2 - 3": the interface between sub-layers j and j+1
+std::string interfaceName(int j) { return "IF" + rightAligned(j, 3) + " -" + rightAligned(j + 1, 2); }
+
+// its 24-column label
+std::string interfaceLabel(int j) { return interfaceName(j) + blanks(15); }
 
 void interfaceColumns(ReportChannel& channel, const InterfaceState& face) {
     channel.writeNumber(face.theta, 9, 1);
@@ -231,10 +233,43 @@ std::string waterHeldRow(const std::string& label, const WaterHeld& held) {
     return assessmentLabel(label) + plainFixed(held.W, 9, 4) + plainFixed(held.Wi, 9, 4);
 }
 
+std::string trimmedCopy(std::string text) {
+    trimBoth(text);
+    return text;
+}
+
+// A layer as "LA 3 Perf brk 1200", an interface as the tables label it
+// ("IF  1 - 2", the surfaces by their rows of the moisture table, whose
+// labels keep their 24 columns there).
+std::string placeName(const MessageTable& messages, const Construction& construction, const HeldPlace& place) {
+    if (place.layer >= 1 && place.layer <= kMaxLayers)
+        return "LA" + rightAligned(place.layer, 2) + " " + trimmedCopy(construction.layerNames[place.layer]);
+    if (place.interface == 1) return trimmedCopy(messages[kMsgLeftSurfaceRowLabel]);
+    if (place.interface == place.interfaceCount) return trimmedCopy(messages[kMsgRightSurfaceRowLabel]);
+    return interfaceName(place.interface - 1);
+}
+
+// The amount under W or under Wi, then where it was held.
+std::string mostHeldRow(MessageTable& messages, const Construction& construction, const HeldPlace& place) {
+    const std::string amount = plainFixed(place.amount, 9, 4);
+    const std::string columns = place.layer > 0 ? amount + blanks(9) : blanks(9) + amount;
+    return assessmentLabel(messages[kMostHeldMessage]) + columns + kPlaceGap +
+           placeName(messages, construction, place);
+}
+
+int conclusionMessage(YearToYear conclusion) {
+    switch (conclusion) {
+    case YearToYear::Accumulates: return kAccumulatesMessage;
+    case YearToYear::OneYearCannotTell: return kOneYearMessage;
+    default: return kDriesOutMessage;
+    }
+}
+
 // Below the step rows, W and Wi under their columns: the largest of each with
-// the step that reached it, the water held at the start and at the ends of the
-// first and the last year, and the conclusion on a line of its own.
-void writeAssessment(ReportContext& out, const RunAssessment& a) {
+// the step that reached it, the most held in one place, the water held at the
+// start and at the ends of the first year and of the last two, and the
+// conclusion on a line of its own.
+void writeAssessment(ReportContext& out, const Construction& construction, const RunAssessment& a) {
     ReportChannel& channel = out.channel;
     MessageTable& messages = out.messages;
     channel.lineEnd();
@@ -244,13 +279,18 @@ void writeAssessment(ReportContext& out, const RunAssessment& a) {
     row = assessmentLabel(messages[kLargestWiMessage]) + blanks(9) + plainFixed(a.largestWi(), 9, 4);
     if (a.largestWi() > 0) row += std::string(kPlaceGap) + stepPlace(messages, a.largestWiAt());
     channel.writeLine(row);
+    if (a.mostInOnePlace().amount > 0) channel.writeLine(mostHeldRow(messages, construction, a.mostInOnePlace()));
 
     channel.writeLine(waterHeldRow(messages[kStartHeldMessage], a.initial()));
     // room for a blank and a year of up to three digits
     const std::string yearEnd(std::string_view(messages[kYearEndHeldMessage]).substr(0, kAssessmentLabelWidth - 4));
-    channel.writeLine(waterHeldRow(yearEnd + " 1", a.endOfFirstYear()));
-    if (a.years() > 1) channel.writeLine(waterHeldRow(yearEnd + " " + std::to_string(a.years()), a.endOfLastYear()));
-    channel.writeLine(trimMessage(messages, a.driesOutEachYear() ? kDriesOutMessage : kAccumulatesMessage));
+    auto yearEndRow = [&](int year, const WaterHeld& held) {
+        channel.writeLine(waterHeldRow(yearEnd + " " + std::to_string(year), held));
+    };
+    yearEndRow(1, a.endOfFirstYear());
+    if (a.years() > 2) yearEndRow(a.years() - 1, a.endOfYearBeforeLast());
+    if (a.years() > 1) yearEndRow(a.years(), a.endOfLastYear());
+    channel.writeLine(trimMessage(messages, conclusionMessage(a.yearToYear())));
 }
 
 } // namespace
@@ -302,7 +342,7 @@ void writeSummaryTable(ReportContext& out, const RunTableData& run) {
         const long long unlisted = runStepCount(boundary) - k;
         if (unlisted > 0) channel.writeLine(unlistedStepsLine(unlisted));
         if (state.verdict == kMoistureHeld && run.assessment && run.assessment->years() > 0)
-            writeAssessment(out, *run.assessment);
+            writeAssessment(out, run.construction, *run.assessment);
     }
     if (state.verdict == 1) channel.writeLine(trimMessage(messages, kMsgCondensationBelowLimit));
     if (state.verdict == 0) channel.writeLine(trimMessage(messages, kMsgNoCondensation));

@@ -29,6 +29,7 @@ void writeSummaryTable(ReportContext& out, const RunTableData& run);
 // Messages of the assessment.
 inline constexpr int kLargestWMessage = 194, kLargestWiMessage = 195, kStartHeldMessage = 196;
 inline constexpr int kYearEndHeldMessage = 197, kDriesOutMessage = 198, kAccumulatesMessage = 199;
+inline constexpr int kMostHeldMessage = 53, kOneYearMessage = 80;
 
 // Steps of a whole run: years x periods x steps per period.
 inline long long runStepCount(const BoundaryConditions& b) {

@@ -210,7 +210,7 @@ bool RunDriver::runSimulation(int mode) {
                     recordHistory(state_, k);
                     historySteps_ = k;
                 }
-                if (mode == 1) assessment_.record(y, p, s, p == b.P && s == b.NS, {state_.totalW, state_.totalWi});
+                if (mode == 1) assessment_.recordState(y, p, s, p == b.P && s == b.NS, state_);
                 if (recorder) recorder->recordStep(view(), y, p, s);
                 if (mode == 2) context_.diagrams.drawHistoryStep(view(), elapsed - stepDays, elapsed);
                 if (mode == 4) context_.diagrams.printStripLine(view(), y, p, s, elapsed);

@@ -95,7 +95,8 @@ int runBatch(Program& program) {
     // cannot take them ends the program before anything is computed.
     std::unique_ptr<CsvResults> csv;
     if (!settings.csvDirectory.empty())
-        csv = std::make_unique<CsvResults>(settings.csvDirectory, settings.assess.any() ? &assessmentRows : nullptr);
+        csv = std::make_unique<CsvResults>(settings.csvDirectory, settings,
+                                           settings.assess.any() ? &assessmentRows : nullptr);
     const RunResult result = performRun(program, csv.get());
     switch (result.end) {
     case RunEnd::Refused:

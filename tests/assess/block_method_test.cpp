@@ -78,6 +78,12 @@ TEST(BlockMethod, EachVerdictWithItsFigures) {
     noSide.construction.indoorSide = 0;
     for (int m = 1; m <= noSide.boundary.P; ++m) noSide.boundary.periods[m].t1 = noSide.boundary.periods[m].t2;
     std::vector<LayerSpec> woodWithoutDensity = timberWall(NOT_GIVEN);
+    // a timber cladding outside the ventilated layer is no part of the element: its density is not asked
+    std::vector<LayerSpec> clad = timberWall(250);
+    clad.push_back({"Air, vented", 0.03, 0.17, 1});
+    clad.push_back({"Cladding", 0.02, 0.13, 50, 0, WoodKind::Solid});
+    Project cladded = wall(clad);
+    cladded.construction.layers[2].ventilated = true;
     const Case cases[] = {
         {"two planes, the inner dries first and the outer then to both sides", wall(kTwoPlanes), Verdict::Fails,
          "criteria not met: 1, 2, 3", {0.190277, 0.822276}, {3.110400, 0.618523}, {"IF 4", "IF 2"}},
@@ -88,6 +94,8 @@ TEST(BlockMethod, EachVerdictWithItsFigures) {
          "3 separate planes or zones; the method has no rule for more than 2", {}, {}, {}},
         {"a vapour barrier inside", wall(kBarrier), Verdict::NoCondensation, "", {}, {}, {}},
         {"wood board within its limit", wall(timberWall(250)), Verdict::Passes, "", {0.159720}, {2.848186}, {"IF 2"}},
+        {"the same behind a ventilated cladding without its density", cladded, Verdict::Passes, "", {0.159720},
+         {2.848186}, {"IF 4"}},
         {"wood board of low density beyond it", wall(timberWall(100)), Verdict::Fails, "criteria not met: 4",
          {0.159720}, {2.848186}, {"IF 2"}},
         {"a wood layer without its density", wall(woodWithoutDensity), Verdict::InputMissing,

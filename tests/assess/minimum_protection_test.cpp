@@ -27,14 +27,16 @@ TEST(MinimumProtection, TheExamplesGiveTheirIndependentFigures) {
 }
 
 // Which minimum resistance holds: a light element (under 100 kg/m2) needs
-// 1.75 m2K/W, any other 1.2; where densities are missing only the
-// resistance between the two leaves the question open.
+// 1.75 m2K/W, a ceiling under an unheated roof space 0.90, any other 1.2;
+// where densities are missing only the resistance between the two leaves
+// the question open.
 TEST(MinimumProtection, TheLightElementsMinimum) {
     const struct {
         const char* what;
         std::vector<LayerSpec> layers;
         Verdict verdict;
         double Rmin;
+        ElementKind kind = ElementKind::Wall;
     } cases[] = {
         {"light, R 1.5", {{"Gypsum", 0.0125, 0.25, 8, 0, WoodKind::None, 900}, {"MW", 0.06, 0.04, 1, 0, WoodKind::None, 30}},
          Verdict::DoesNotMeet, 1.75},
@@ -46,9 +48,19 @@ TEST(MinimumProtection, TheLightElementsMinimum) {
         {"no densities, R 2.05", {{"Gypsum", 0.0125, 0.25, 8}, {"MW", 0.08, 0.04, 1}}, Verdict::Meets, 1.75},
         {"no densities, R 0.55", {{"Gypsum", 0.0125, 0.25, 8}, {"MW", 0.02, 0.04, 1}}, Verdict::DoesNotMeet, 1.2},
         {"bare concrete", {{"Concrete", 0.2, 2.1, 80, 0, WoodKind::None, 2400}}, Verdict::DoesNotMeet, 1.2},
+        {"heavy ceiling, R 1.05", {{"Concrete", 0.18, 2.1, 80, 0, WoodKind::None, 2400}, {"MW", 0.038, 0.04, 1}},
+         Verdict::Meets, 0.90, ElementKind::Ceiling},
+        {"heavy roof, R 1.05", {{"Concrete", 0.18, 2.1, 80, 0, WoodKind::None, 2400}, {"MW", 0.038, 0.04, 1}},
+         Verdict::DoesNotMeet, 1.2, ElementKind::RoofSun},
+        {"light ceiling, R 1.55", {{"Gypsum", 0.0125, 0.25, 8, 0, WoodKind::None, 900}, {"MW", 0.06, 0.04, 1, 0, WoodKind::None, 30}},
+         Verdict::DoesNotMeet, 1.75, ElementKind::Ceiling},
+        {"ceiling without densities, R 0.80", {{"Gypsum", 0.0125, 0.25, 8}, {"MW", 0.03, 0.04, 1}},
+         Verdict::DoesNotMeet, 0.90, ElementKind::Ceiling},
+        {"ceiling without densities, R 1.05", {{"Gypsum", 0.0125, 0.25, 8}, {"MW", 0.04, 0.04, 1}},
+         Verdict::InputMissing, 0, ElementKind::Ceiling},
     };
     for (const auto& k : cases) {
-        const MinimumAssessment a = assessMinimumProtection(wall(k.layers), din());
+        const MinimumAssessment a = assessMinimumProtection(wall(k.layers, 2, k.kind), din());
         EXPECT_EQ(a.verdict, k.verdict) << k.what << ": " << a.reason;
         EXPECT_EQ(a.Rmin, k.Rmin) << k.what;
     }

@@ -7,6 +7,7 @@
 #include "model/saturation.h"
 #include "reports/input_reports.h"
 
+#include <cmath>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -48,27 +49,33 @@ TEST_F(BoundaryCellTest, HumidityAndPressureOfASideFollowEachOther) {
     const Period& p = b.periods[1];
     ASSERT_EQ(periodCell(screen(), 4, 7), "    80.0");
 
-    // phi1 = 50 at t1 = 20: p1 is half the saturation pressure
+    // phi1 = 50 at t1 = 20: p1 is half the saturation pressure, taken to a
+    // pascal as the file keeps it, and phi1 is that pressure's humidity
     script(console, "50{Enter}");
     editBoundaryCell(ctx.kit, b, 4, 7, true);
-    EXPECT_DOUBLE_EQ(p.p1, saturationPressure(20) / 2);
+    EXPECT_EQ(p.p1, 1169);
+    EXPECT_DOUBLE_EQ(p.phi1, 100 * 1169 / saturationPressure(20));
     EXPECT_EQ(periodCell(screen(), 5, 7), "    1169");
     EXPECT_EQ(periodCell(screen(), 4, 7), "    50.0");
     EXPECT_TRUE(console.highlighted(37, 7)) << "a prefilled cell stays the cursor cell";
     EXPECT_FALSE(console.highlighted(45, 7));
 
-    // a new temperature keeps the humidity and moves the pressure
-    script(console, "25{Enter}");
+    // a new temperature keeps the humidity and moves the pressure; a
+    // temperature is taken to 0.1 C
+    script(console, "25.04{Enter}");
     editBoundaryCell(ctx.kit, b, 3, 7, true);
-    EXPECT_EQ(p.phi1, 50);
-    EXPECT_DOUBLE_EQ(p.p1, saturationPressure(25) / 2);
+    EXPECT_EQ(p.t1, 25);
+    EXPECT_EQ(p.p1, 1584);
+    EXPECT_DOUBLE_EQ(p.phi1, 100 * 1584 / saturationPressure(25));
     EXPECT_EQ(periodCell(screen(), 3, 7), "    25.0");
     EXPECT_EQ(periodCell(screen(), 5, 7), "    1584");
+    EXPECT_EQ(periodCell(screen(), 4, 7), "    50.0");
 
     // a pressure sets the humidity (the dialogue form: not prefilled, drawn plain afterwards)
-    script(console, "1000{Enter}");
+    script(console, "1000.4{Enter}");
     editBoundaryCell(ctx.kit, b, 5, 7, false);
     EXPECT_TRUE(console.seen.back().cell(45, 7).bg == Colour::LightGrey) << "highlighted while asked";
+    EXPECT_EQ(p.p1, 1000) << "a pressure is taken to a pascal";
     EXPECT_DOUBLE_EQ(p.phi1, 100 * 1000 / saturationPressure(25));
     EXPECT_EQ(periodCell(screen(), 4, 7), "    31.6");
     EXPECT_FALSE(console.highlighted(45, 7));
@@ -76,7 +83,7 @@ TEST_F(BoundaryCellTest, HumidityAndPressureOfASideFollowEachOther) {
     // side 2 in its own columns
     script(console, "40{Enter}");
     editBoundaryCell(ctx.kit, b, 7, 7, false);
-    EXPECT_DOUBLE_EQ(p.p2, 0.4 * saturationPressure(0));
+    EXPECT_EQ(p.p2, 244);
     EXPECT_EQ(periodCell(screen(), 8, 7), "     244");
     EXPECT_EQ(p.p1, 1000) << "side 1 untouched";
     EXPECT_EQ(console.keysLeft(), 0u);
@@ -212,7 +219,7 @@ TEST_F(BoundaryEditorTest, InsertAndDeletePeriodsInTheTable) {
     EXPECT_EQ(b.periods[1].name, "November");
     EXPECT_EQ(b.periods[10].name, "August");
     EXPECT_EQ(b.periods[11].name, "Extra");
-    EXPECT_DOUBLE_EQ(b.periods[11].p1, 0.7 * saturationPressure(5));
+    EXPECT_EQ(b.periods[11].p1, std::round(0.7 * saturationPressure(5))) << "to a pascal, as the file keeps it";
 
     // the questions name the period; after deleting the last one the cursor is on the new last
     EXPECT_EQ(trimmed(screenAsking(43).lineText(19)), trimmed(messages[43]) + "  1");

@@ -35,6 +35,8 @@ struct GeneratorTest : EditorTest {
     double outdoor(int s, int o, int month) const {
         return climate.A[s][o] + climate.B[s][o] * climate.te[month];
     }
+    static double temperature(double theta) { return asStored(theta, kStoredTemperatureDecimals); }
+    static double pressure(double p) { return asStored(p, kStoredPressureDecimals); }
     BoundaryConditions saved(const std::string& name) const {
         BoundaryConditions read;
         readBoundaryConditions("", name, read);
@@ -49,10 +51,12 @@ TEST_F(GeneratorTest, DefaultsGiveTwelveMonthsSavedUnderTheProposedName) {
     EXPECT_EQ(b.P, 12);
     for (int i = 1; i <= 12; ++i) {
         const Period& p = b.periods[i];
-        EXPECT_NEAR(p.t1, outdoor(7, 1, i), 1e-12) << i;
-        EXPECT_DOUBLE_EQ(p.t2, climate.a + climate.b * climate.te[i]) << i;
-        EXPECT_DOUBLE_EQ(p.p2, climate.x[3] + climate.y[3] * climate.te[i]) << i;
-        EXPECT_LT(p.phi1, 99.0 + 1e-9) << i;
+        // the laws, taken to 0.1 C and 1 Pa as the file keeps them
+        EXPECT_EQ(p.t1, temperature(outdoor(7, 1, i))) << i;
+        EXPECT_EQ(p.t2, temperature(climate.a + climate.b * climate.te[i])) << i;
+        EXPECT_EQ(p.p2, pressure(climate.x[3] + climate.y[3] * climate.te[i])) << i;
+        EXPECT_DOUBLE_EQ(p.phi1, 100 * p.p1 / saturationPressure(p.t1)) << i;
+        EXPECT_LT(p.phi1, 99.05) << i;
     }
     BoundaryConditions file = saved("BEN90C3.BOC");
     EXPECT_EQ(file.P, 12);
@@ -103,7 +107,7 @@ TEST_F(GeneratorTest, AFailedSaveSaysWhyAndKeepsTheCurrentName) {
 TEST_F(GeneratorTest, InclinationZeroIsClass1WithoutTheOrientationQuestion) {
     // inclination 0 (over 90: "0", Del), then F 1 kept
     run("{F1}0{Del}{Enter}{Enter}{Esc}{Enter}");
-    for (int i = 1; i <= 12; ++i) EXPECT_NEAR(b.periods[i].t1, outdoor(1, 1, i), 1e-12) << i;
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(b.periods[i].t1, temperature(outdoor(1, 1, i))) << i;
     for (const auto& s : console.seen)
         EXPECT_NE(s.lineText(19).substr(0, messages[55].size() - 1), messages[55].substr(0, messages[55].size() - 1));
     EXPECT_EQ(b.fileName, "BEN0C3.BOC");
@@ -117,7 +121,7 @@ TEST_F(GeneratorTest, OrientationCodesInSmallLettersOrOneLetterAreTaken) {
         SCOPED_TRACE(c.typed);
         // inclination 45; the code typed over the current "N"; F kept
         run(std::string("{F1}45{Enter}{Del}") + c.typed + "{Enter}{Enter}{Esc}{Enter}");
-        EXPECT_NEAR(b.periods[7].t1, outdoor(4, c.o, 7), 1e-12);
+        EXPECT_EQ(b.periods[7].t1, temperature(outdoor(4, c.o, 7)));
         EXPECT_EQ(b.fileName, c.name);
     }
 }
@@ -154,9 +158,10 @@ TEST_F(GeneratorTest, IndoorClimateLawsAndClass) {
     const std::string wipe = "{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}{Del}";
     run("{F3}18 0.5" + wipe + "{Enter}2{Enter}900 10" + wipe + wipe + "{Enter}{Esc}{Enter}");
     for (int i = 1; i <= 12; ++i) {
-        EXPECT_DOUBLE_EQ(b.periods[i].t2, 18 + 0.5 * climate.te[i]) << i;
+        const double theta = 18 + 0.5 * climate.te[i];
+        EXPECT_EQ(b.periods[i].t2, temperature(theta)) << i;
         double p = 900 + 10 * climate.te[i];
-        EXPECT_DOUBLE_EQ(b.periods[i].p2, std::min(p, 0.99 * saturationPressure(b.periods[i].t2))) << i;
+        EXPECT_EQ(b.periods[i].p2, pressure(std::min(p, 0.99 * saturationPressure(theta)))) << i;
     }
     EXPECT_EQ(b.fileName, "BEN90C2.BOC");
     // the questions started from the laws of the file, one decimal each
@@ -202,8 +207,8 @@ TEST_F(GeneratorTest, SwappingPutsTheOutdoorsOnSide2AndTheClassFirstInTheName) {
     EXPECT_EQ(b.fileName, "C3BEN90.BOC");
     EXPECT_EQ(b.comment, " indoor  3Berlin orient. N  incl.  90 factor 1.0");
     for (int i = 1; i <= 12; ++i) {
-        EXPECT_NEAR(b.periods[i].t2, outdoor(7, 1, i), 1e-12) << i;
-        EXPECT_DOUBLE_EQ(b.periods[i].t1, climate.a + climate.b * climate.te[i]) << i;
+        EXPECT_EQ(b.periods[i].t2, temperature(outdoor(7, 1, i))) << i;
+        EXPECT_EQ(b.periods[i].t1, temperature(climate.a + climate.b * climate.te[i])) << i;
     }
     const ScreenBuffer& s = console.seen.at(2);   // the key after F5
     EXPECT_EQ(label(s, 5), messages[167]);
@@ -214,7 +219,7 @@ TEST_F(GeneratorTest, SwappingPutsTheOutdoorsOnSide2AndTheClassFirstInTheName) {
 TEST_F(GeneratorTest, F6SwapsToo_AndAnF1AfterTheSwapWritesSide2) {
     run("{F6}{F1}0{Del}{Enter}{Enter}{F6}{Esc}{Enter}");
     EXPECT_EQ(b.fileName, "BEN0C3.BOC");
-    for (int i = 1; i <= 12; ++i) EXPECT_NEAR(b.periods[i].t1, outdoor(1, 1, i), 1e-12) << i;
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(b.periods[i].t1, temperature(outdoor(1, 1, i))) << i;
     EXPECT_EQ(label(console.seen.back(), 5), messages[162]);
 }
 

@@ -99,6 +99,32 @@ TEST_F(ConstructionCellTest, AirLayerDepthWithoutLayerValuesKeepsItsResistanceTh
     EXPECT_NEAR(again.layers[2].RE, 0.17, 1e-4);
 }
 
+TEST_F(ConstructionCellTest, TheMaterialLookupTakesAnyCaseAndSaysWhenANameIsNoMaterial) {
+    // no material of that name: line 19 says so, the name and the values stay
+    edit(1, 8, true, "Plaster 1{Enter}");
+    EXPECT_EQ(c.layerNames[3], "Plaster 1");
+    EXPECT_EQ(c.layers[3].LA, 0.8);
+    EXPECT_EQ(console.text(kErrorColumn, 19, 28), messages[52]);
+    EXPECT_EQ(console.text(1, 19, 10), std::string(10, ' ')) << "the question itself is gone";
+
+    // the name corrected in small letters: the material, with the thickness typed before
+    edit(1, 8, true, "lime plaster{Enter}");
+    const Layer& l = c.layers[3];
+    EXPECT_EQ(c.layerNames[3], "Lime plaster");
+    EXPECT_EQ(l.DI, 0.015);
+    EXPECT_DOUBLE_EQ(l.RE, 0.015 / 0.8);
+    EXPECT_DOUBLE_EQ(l.MD, 0.015 * 10);
+    EXPECT_EQ(layerCell(console.screen(), 2, 8), "  0.0150");
+    EXPECT_EQ(layerCell(console.screen(), 6, 8), "   0.1500");
+
+    // without a thickness typed before, it is asked as always
+    edit(1, 7, true, "rock wool 035{Enter}0.12{Enter}");
+    EXPECT_EQ(c.layerNames[2], "Rock wool 035");
+    EXPECT_EQ(c.layers[2].DI, 0.12);
+    EXPECT_EQ(c.layers[2].LA, 0.035);
+    EXPECT_EQ(console.text(kErrorColumn, 19, 28), std::string(28, ' '));
+}
+
 TEST_F(ConstructionCellTest, AirLayerThicknessAloneDerivesNoMu) {
     // mu*d while d is missing changes nothing else; d later derives R from lambda only
     edit(6, 7, false, "50{Enter}");
@@ -359,6 +385,29 @@ TEST_F(ConstructionEditorTest, LeavingWithoutChangesWritesNothingAndShowsTheRepo
     EXPECT_EQ(c.N, 4);
     EXPECT_EQ(trimmed(console.seen.back().lineText(1)), std::string(79, '_'));
     EXPECT_EQ(trimmed(console.seen.back().lineText(8)).substr(0, 15), "LA  1   Clinker");
+}
+
+TEST_F(ConstructionEditorTest, AFoilOfATenthOfAMillimetreKeepsItsSdThroughTheFile) {
+    putDemo();
+    // a vapour retarder of 0.15 mm, mu 10000, before the plaster (layer 4)
+    edit("{Enter}{Down}{Down}{Down}{Down}{Down}{F1}{Enter}"
+         "VR foil{Enter}0.00015{Enter}0.2{Enter}10000{Enter}0{Enter}"
+         "{Esc}{Enter} ");
+    ASSERT_EQ(c.N, 5);
+    // the name is no material: said beside the questions of its values
+    EXPECT_EQ(screenAsking(7).lineText(19).substr(kErrorColumn - 1, 28), messages[52]);
+    EXPECT_NE(fileBytes("VAPRWORK.WAL").find("\r\nLA         VR foil  1.50E-04    0.2000    10000.0 0.0E+00"),
+              std::string::npos)
+        << "the thickness in exponent form, not 0.0002";
+
+    // read back in the editor: mu*d is still 1.5 m
+    console.seen.clear();
+    edit("{Enter}{Esc}{Enter} ");
+    EXPECT_EQ(c.layers[4].DI, 0.00015);
+    EXPECT_EQ(c.layers[4].MD, 0.00015 * 10000);
+    const ScreenBuffer& table = console.seen.at(1);
+    EXPECT_EQ(layerCell(table, 1, 9), "        VR foil");
+    EXPECT_EQ(layerCell(table, 6, 9), "   1.5000");
 }
 
 TEST_F(ConstructionEditorTest, ACommentOfSixtyCharactersKeepsEveryRowInItsPlace) {

@@ -31,7 +31,8 @@ TEST(BoundaryFile, WritesTheLayoutByteForByte) {
         "NC  10",
         "NS   4",
         "BC         January   31.0000     2.0     560    20.0    1300",
-        "BC        February   28.0000    -5.3     560    20.0    1300",
+        // values finer than their fields, in exponent form with every digit
+        "BC        February   28.0000 -5.25E+00  5.604E+02    20.0  1.2995E+03",
     };
     EXPECT_EQ(boundaryLines(winter()), expected);
 }
@@ -62,7 +63,7 @@ TEST(BoundaryFile, InfiniteOrUndefinedValuesAreStoredAsNotGiven) {
     EXPECT_EQ(back.periods[1].t2, 20);
 }
 
-TEST(BoundaryFile, RoundTripsRoundedToTheFieldDecimals) {
+TEST(BoundaryFile, RoundTripsEveryValue) {
     BoundaryConditions back;
     newBoundaryConditions(back);
     parseBoundaryConditions(boundaryLines(winter()), kPath, back);
@@ -73,9 +74,9 @@ TEST(BoundaryFile, RoundTripsRoundedToTheFieldDecimals) {
     EXPECT_EQ(back.P, 2);
     EXPECT_EQ(back.periods[1].name, "January");
     EXPECT_EQ(back.periods[2].name, "February");
-    EXPECT_EQ(back.periods[2].t1, -5.3);
-    EXPECT_EQ(back.periods[2].p1, 560);
-    EXPECT_EQ(back.periods[2].p2, 1300);
+    EXPECT_EQ(back.periods[2].t1, -5.25);
+    EXPECT_EQ(back.periods[2].p1, 560.4);
+    EXPECT_EQ(back.periods[2].p2, 1299.5);
     EXPECT_DOUBLE_EQ(back.periods[1].phi1, 100 * 560 / saturationPressure(2));
 }
 

@@ -50,10 +50,10 @@ TEST(ConstructionFile, FieldsAtTheirEdges) {
     c.layers[1].DI = 5e-5;   // below the 4 decimals of its field
     c.layers[1].CP = 1;
     c.layers[1].WC = 20;
-    c.layers[1].WM = 250.25;
+    c.layers[1].WM = 250.25;   // more decimals than its field: every digit in exponent form
     auto lines = constructionLines(c);
     EXPECT_EQ(lines[0], "C1 A comment longer than fifteen");
-    EXPECT_EQ(lines[2], "LA Fifteen chars!! 5.000E-05    0.9000        8.0 1    20.0   250.3 -1000");
+    EXPECT_EQ(lines[2], "LA Fifteen chars!! 5.000E-05    0.9000        8.0 1    20.0  2.5025E+02 -1000");
 }
 
 TEST(ConstructionFile, RoundTripsEnteredValuesAndRecomputesTheRest) {
@@ -63,7 +63,7 @@ TEST(ConstructionFile, RoundTripsEnteredValuesAndRecomputesTheRest) {
     c.layers[2] = Layer{};
     c.layers[2].DI = 5e-5;
     c.layers[2].LA = 0.04;
-    c.layers[2].MU = 1.23456;   // comes back rounded to its one decimal
+    c.layers[2].MU = 1.23456;   // more decimals than its field holds
     c.layers[2].CP = 1;
     c.layers[2].WC = 20;
     c.layers[2].WM = 150;       // WA not given
@@ -82,7 +82,7 @@ TEST(ConstructionFile, RoundTripsEnteredValuesAndRecomputesTheRest) {
     EXPECT_EQ(back.layers[1].CP, 0);
     EXPECT_EQ(back.layers[1].WA, NOT_GIVEN);
     EXPECT_EQ(back.layers[2].DI, 5e-5);
-    EXPECT_EQ(back.layers[2].MU, 1.2);
+    EXPECT_EQ(back.layers[2].MU, 1.23456);
     EXPECT_EQ(back.layers[2].CP, 1);
     EXPECT_EQ(back.layers[2].WM, 150);
     EXPECT_EQ(back.layers[2].WA, NOT_GIVEN);
@@ -134,12 +134,12 @@ TEST(ConstructionFile, InfiniteOrUndefinedValuesAreStoredAsNotGiven) {
 TEST(ConstructionFile, OverflowingFieldsStaySeparate) {
     Construction c = brickWall();
     c.layers[1].DI = 0.2;
-    c.layers[1].LA = 9999.99996;   // rounds up to ten characters
-    c.layers[1].CP = 9.6;          // "10" fills its two columns
+    c.layers[1].LA = 123456.25;   // eleven characters in its ten
+    c.layers[1].CP = 10;          // "10" fills its two columns
     Construction back;
     parseConstruction(constructionLines(c), kPath, back);
     EXPECT_EQ(back.layers[1].DI, 0.2);
-    EXPECT_EQ(back.layers[1].LA, 10000);
+    EXPECT_EQ(back.layers[1].LA, 123456.25);
     EXPECT_EQ(back.layers[1].MU, 8);
     EXPECT_EQ(back.layers[1].CP, 10);
 }

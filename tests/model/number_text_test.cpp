@@ -61,6 +61,41 @@ TEST(FormatNumber, WritesEachCaseExactly) {
             << c.x << " width " << c.width << " decimals " << c.decimals;
 }
 
+// The project files' fields: the writer's text where it reads back as the
+// value, else every digit the value needs in exponent form after a blank.
+TEST(FormatNumber, FileFieldsKeepEveryValue) {
+    const FormatCase number[] = {
+        {0.2, 10, 4, "    0.2000"},              // the fixed form holds it
+        {5e-5, 10, 4, " 5.000E-05"},              // so does the writer's own exponent form
+        {1e24, 10, 1, "  1.00E+24"},
+        {0, 2, 0, " 0.0E+00"},
+        {-1000, 10, 4, "         -"},             // not given keeps its dash
+        {0.00015, 10, 4, "  1.50E-04"},           // a 0.15 mm foil, not 0.0002
+        {1 / 0.13, 10, 1, "  7.692307692307692E+00"},
+        {250.25, 8, 1, "  2.5025E+02"},
+        {-4e-5, 9, 4, " -4.0E-05"},               // not -0.0000
+        {1e-300 / 3, 9, 4, "  3.3333333333333334E-301"},
+    };
+    for (const auto& c : number) {
+        const std::string text = formatNumberExactly(c.x, c.width, c.decimals);
+        EXPECT_EQ(text, c.text) << c.x;
+        double back = 0;
+        if (c.x != -1000) {
+            EXPECT_TRUE(parseDecimal(text.substr(text.find_first_not_of(' ')), back)) << text;
+            EXPECT_EQ(back, c.x) << text;
+        }
+    }
+    const FormatCase fixed[] = {
+        {560, 8, 0, "     560"},
+        {-5.3, 8, 1, "    -5.3"},
+        {-1000, 10, 4, "-1000.0000"},
+        {560.4, 8, 0, "  5.604E+02"},
+        {-5.25, 8, 1, " -5.25E+00"},
+        {365.0 / 12, 10, 4, "  3.0416666666666668E+01"},
+    };
+    for (const auto& c : fixed) EXPECT_EQ(formatFixedExactly(c.x, c.width, c.decimals), c.text) << c.x;
+}
+
 TEST(FormatNumber, DecidesFormByTheWrittenLogarithm) {
     // 0.434295 ln x is a little above log10 x, so just below a power of ten
     // the exponent form is taken where the true logarithm would still fit

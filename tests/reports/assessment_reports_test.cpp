@@ -35,7 +35,7 @@ TEST(AssessmentReports, TheDemoAsTheUserReadsIt) {
         "  condensation   90.0   20.00 \xF8""C  50 %  1168 Pa     -5.00 \xF8""C  80 %   321 Pa",
         "IF  2  Rock wool 035 / Clinker 2000            1.980   -3.70     448     448 *",
         "IF  1  outside surface                        13.480   -4.67     413     321",
-        "  IF 2            sd    1.980 m  Mc   0.548  Mev   0.460  not dry, 0.088 left",
+        "  IF 2             sd    1.980 m  Mc   0.548  Mev   0.460  not dry, 0.088 left",
         "  1  Mev >= Mc                      IF 2                0.460   0.548  not met",
         "  3  Mc <= 0.5 kg/m2, not absorbing IF 2 LA 2           0.548   0.500  not met",
         "  4  moisture increase of wood next to a plane: does not apply",
@@ -68,7 +68,12 @@ TEST(AssessmentReports, EveryLineFitsAndEveryVerdictIsSaid) {
     ventilated.construction.layers[4].ventilated = true;
     Project eleven = example("demo", "VAPRWORK");
     eleven.boundary.P = 11;
+    // a description as long as the file takes, beside a long name
+    Project described = example("demo", "VAPRWORK");
+    described.construction.fileName = "OUTER WALL NORTH.WAL";
+    described.construction.comment = std::string(kCommentLength - 1, 'c') + "!";
     const Project projects[] = {
+        described,
         example("demo", "VAPRWORK"),
         example("flat-roof", "FLATROOF"),
         example("capillary-wall", "CAPWALL"),
@@ -92,6 +97,40 @@ TEST(AssessmentReports, EveryLineFitsAndEveryVerdictIsSaid) {
             EXPECT_TRUE(said) << verdictWord(v);
         }
     }
+    ReportFixture f;
+    EXPECT_TRUE(has(reportLines(f, described), std::string(14, ' ') + described.construction.comment))
+        << "the description whole, on a line of its own";
+}
+
+// Each plane's figures stand in their columns whatever its place is called,
+// and the sums of two planes under them.
+TEST(AssessmentReports, PlanesAndTheirSumsStandInColumns) {
+    ReportFixture f;
+    const std::vector<std::string> two = reportLines(
+        f, wall({{"Plaster", 0.015, 0.7, 10}, {"Min wool", 0.1, 0.04, 1}, {"Foil", 0.001, 0.2, 1000},
+                 {"Min wool 2", 0.1, 0.04, 1}, {"Render", 0.02, 0.87, 500}}),
+        {true, false, false});
+    EXPECT_TRUE(has(two, "  IF 4             sd    0.250 m  Mc   0.190  Mev   3.110  dry after  5.5 d"));
+    EXPECT_TRUE(has(two, "  total                           Mc   1.013  Mev   3.729"));
+    ReportFixture g;
+    const std::vector<std::string> zone =
+        reportLines(g, wall({{"In", 0.02, 0.5, 1}, {"Core", 0.1, 0.3, 5}, {"Out", 0.02, 0.5, 20}}), {true, false, false});
+    EXPECT_TRUE(has(zone, "  LA 2 - IF 2 zone sd    0.388 m  Mc   1.387  Mev   3.467  dry after 36.0 d"));
+}
+
+// The interstitial report shows the surface method's design month; in a
+// year never colder outside there is none, and it does not claim one.
+TEST(AssessmentReports, WithoutADesignMonthTheFirstMonthIsShown) {
+    ReportFixture f;
+    Project warm = example("demo", "VAPRWORK");
+    for (int m = 1; m <= warm.boundary.P; ++m) {
+        warm.boundary.periods[m].t1 = 30;
+        warm.boundary.periods[m].p1 = 3500;
+    }
+    warm.construction.indoorSide = 2;
+    const std::vector<std::string> lines = reportLines(f, warm, {false, true, false});
+    EXPECT_TRUE(has(lines, "October, the first month: interfaces"));
+    for (const std::string& line : lines) EXPECT_EQ(line.find("design month"), std::string::npos) << line;
 }
 
 // What cannot be assessed shows no figure that might be taken for a result.

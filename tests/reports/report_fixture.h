@@ -22,6 +22,8 @@ public:
 inline MessageTable reportMessages() {
     std::vector<std::string> lines(200);
     auto set = [&](int n, std::string text) { lines[static_cast<std::size_t>(n - 1)] = std::move(text); };
+    set(53, "Most held in one place .....:");
+    set(80, " One year cannot tell.  ");
     set(88, "No moisture in the construction");
     set(98, "Construction file ...:");
     set(99, "Description .........:");

@@ -265,6 +265,34 @@ TEST(SummaryTable, WaterHeldIsFollowedByTheAssessment) {
               }));
 }
 
+// The place row names a surface as the moisture table does, and the labels
+// of that table keep their 24 columns in the tables after it.
+TEST(SummaryTable, ThePlaceThatHeldTheMostIsNamedAsTheMoistureTableNamesIt) {
+    ReportFixture f;
+    f.select(0, bit(kSummaryReport) | bit(kMoistureReport));
+    f.messages.at(128) = "Right surface" + std::string(11, ' ');   // filled out as in the message file
+    Construction c = threeLayerWall();
+    BoundaryConditions b = winter();
+    b.P = 1;
+    RunState s = profileState();
+    s.verdict = kMoistureHeld;
+    s.interfaces[4].stored = 0.25;   // on the right surface
+    s.totalWi = 0.25;
+    RunAssessment a;
+    a.start({0, 0});
+    for (int step = 1; step <= 3; ++step) a.recordState(1, 1, step, step == 3, s);
+    writeSummaryTable(f.out, {c, b, s, &a});
+    const std::vector<std::string> summary = f.printerLines();
+    ASSERT_GE(summary.size(), 8u);
+    EXPECT_EQ(summary[summary.size() - 5], "Most held in one place .....:            0.2500   Right surface");
+    EXPECT_EQ(summary[summary.size() - 2], "One year cannot tell.") << "a year that ends wetter than it began";
+
+    writeMoistureTable(f.out, {c, b, s}, 1, 1, 3);
+    const std::vector<std::string> moisture = f.printerLines();
+    ASSERT_GE(moisture.size(), 3u);
+    EXPECT_EQ(moisture[moisture.size() - 3], "Right surface              0.2500");
+}
+
 TEST(SummaryTable, WithoutCondensationOnlyTheVerdict) {
     ReportFixture f;
     f.select(0, bit(kSummaryReport));
@@ -312,9 +340,12 @@ TEST(SummaryTable, StepsBeyondTheHistoryGetOneLine) {
     const RunAssessment a = historyAssessment(b);
     writeSummaryTable(f.out, {c, b, s, &a});
     lines = f.printerLines();
-    ASSERT_EQ(lines.size(), 5u + 2 + 2000 + 1 + 7 + 1);
+    ASSERT_EQ(lines.size(), 5u + 2 + 2000 + 1 + 8 + 1);
     EXPECT_EQ(lines[5 + 2 + 2000 + 2].substr(0, 38), "Largest W .................: 1080.0000");
-    EXPECT_EQ(lines[5 + 2 + 2000 + 6], "At the end of year ...... 3  1080.0000   0.0001");
+    // the first year end, and the two the conclusion compares
+    EXPECT_EQ(lines[5 + 2 + 2000 + 5], "At the end of year ...... 1   360.0000   0.0001");
+    EXPECT_EQ(lines[5 + 2 + 2000 + 6], "At the end of year ...... 2   720.0000   0.0001");
+    EXPECT_EQ(lines[5 + 2 + 2000 + 7], "At the end of year ...... 3  1080.0000   0.0001");
 }
 
 } // namespace

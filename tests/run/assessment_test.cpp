@@ -53,9 +53,13 @@ std::string place(const Row& r) {
 }
 
 TEST(Assessment, TheExamplesAgreeWithTheirSummaryTables) {
-    const std::pair<const char*, const char*> examples[] = {
-        {"demo", "VAPRWORK"}, {"flat-roof", "FLATROOF"}, {"capillary-wall", "CAPWALL"}};
-    for (const auto& [folder, base] : examples) {
+    // each holds water in one place only: on the face behind the outer layer,
+    // or in the brick behind the calcium silicate board
+    struct Example { const char* folder; const char* base; const char* place; };
+    const Example examples[] = {
+        {"demo", "VAPRWORK", "IF  1 - 2"}, {"flat-roof", "FLATROOF", "IF  1 - 2"},
+        {"capillary-wall", "CAPWALL", "LA 2 Brick 1800"}};
+    for (const auto& [folder, base, where] : examples) {
         const Summary summary = runSummary(exampleProject(folder, base));
         ASSERT_EQ(summary.rows.size(), 36u) << folder;
         // the first row with the largest W, and with the largest Wi
@@ -74,6 +78,8 @@ TEST(Assessment, TheExamplesAgreeWithTheirSummaryTables) {
             "",
             "Largest W in the layers      " + mostW->W + (std::stod(mostW->W) > 0 ? pad : "") + withPlace(*mostW, mostW->W),
             "Largest Wi on the interfaces " + pad + mostWi->Wi + withPlace(*mostWi, mostWi->Wi),
+            "Most water held in one place " +
+                (std::stod(mostW->W) > 0 ? mostW->W + pad : pad + mostWi->Wi) + "   " + where,
             "Held at the start of the run    0.0000   0.0000",
             "Held at the end of year 1    " + last.W + last.Wi,
             "Construction dries out each year",
@@ -82,29 +88,76 @@ TEST(Assessment, TheExamplesAgreeWithTheirSummaryTables) {
     }
 }
 
-TEST(Assessment, WaterThatStaysFromYearToYearIsSaid) {
-    // insulation, then a tight layer on the cold side: condensate on the face
-    // between them in every period of both years
-    Project project = smallProject(2, 2, 3);
-    Construction& c = project.construction;
-    const double values[3][3] = {{}, {0.2, 0.04, 2}, {0.1, 0.5, 2000}};   // d, lambda, mu
-    for (int i = 1; i <= 2; ++i) {
-        Layer& l = c.layers[i];
-        l.DI = values[i][0]; l.LA = values[i][1]; l.MU = values[i][2]; l.CP = 0; l.WA = NOT_GIVEN;
-        l.RE = l.DI / l.LA; l.MD = l.DI * l.MU; l.Z = kVapourFactor * l.MD;
+// The demo wall under the demo's months put in calendar order, January to
+// December, as the climate generator writes them: it condenses from
+// November, so every year ends with condensate held.
+Project calendarYears(int years) {
+    Project project = exampleProject("demo", "VAPRWORK");
+    const BoundaryConditions octoberFirst = project.boundary;
+    for (int k = 1; k <= 12; ++k) project.boundary.periods[k] = octoberFirst.periods[(k + 2) % 12 + 1];
+    project.boundary.NC = years;
+    return project;
+}
+
+// The facing brick sealed: the face behind it can no longer dry in summer.
+Project tightColdSide(Project project) {
+    Layer& clinker = project.construction.layers[1];
+    clinker.MU = 1000;
+    clinker.MD = clinker.DI * clinker.MU;
+    clinker.Z = kVapourFactor * clinker.MD;
+    recomputeTotals(project.construction);
+    return project;
+}
+
+// The perforated brick built wet, 100 kg/m3 above its critical 40.
+Project wetBrick(Project project) {
+    project.construction.layers[3].WA = 100;
+    return project;
+}
+
+// W and Wi of a year-end row of the assessment, as printed.
+WaterHeld printedHeld(const std::string& row) { return {std::stod(row.substr(29, 9)), std::stod(row.substr(38, 9))}; }
+
+TEST(Assessment, TheConclusionComesFromTheLastTwoYearEnds) {
+    struct Case { const char* what; Project project; int yearRows; const char* conclusion, *place; };
+    const Case cases[] = {
+        {"condenses October to March, three years from January", calendarYears(3), 3,
+         "Construction dries out each year", "IF  1 - 2"},
+        {"the same wall with a tight cold-side layer", tightColdSide(calendarYears(3)), 3,
+         "Water accumulates from year to year", "IF  1 - 2"},
+        {"and with a brick built wet, which dries", wetBrick(tightColdSide(calendarYears(3))), 3,
+         "Water accumulates from year to year", "LA 3 Perf brk 1200"},
+        {"one year from a dry January", calendarYears(1), 1, "Ends wetter: run two or more years", "IF  1 - 2"},
+    };
+    for (const Case& c : cases) {
+        const Summary summary = runSummary(c.project);
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(summary.rows.size(), 36u * c.yearRows);
+        // blank, largest W, largest Wi, most in one place, start, year ends, conclusion
+        ASSERT_EQ(summary.after.size(), 5u + c.yearRows + 1);
+        EXPECT_EQ(summary.after.back(), c.conclusion);
+        EXPECT_EQ(summary.after[3].substr(0, 29), "Most water held in one place ");
+        EXPECT_EQ(summary.after[3].substr(50), c.place);
+        // the year-end rows are those of the table: year 1, then the last two
+        const std::vector<int> years = c.yearRows == 1 ? std::vector<int>{1} : std::vector<int>{1, 2, 3};
+        for (std::size_t n = 0; n < years.size(); ++n) {
+            const Row& end = summary.rows[36 * years[n] - 1];
+            EXPECT_EQ(summary.after[5 + n], "Held at the end of year " + std::to_string(years[n]) + "    " + end.W + end.Wi);
+        }
+        // each case as the rule reads it from the printed year ends
+        const WaterHeld before = printedHeld(summary.after[summary.after.size() - 3]);
+        const WaterHeld last = printedHeld(summary.after[summary.after.size() - 2]);
+        const bool wetter = last.W > before.W + 0.001 || last.Wi > before.Wi + 0.001;
+        EXPECT_EQ(wetter, c.conclusion != std::string("Construction dries out each year"));
     }
-    recomputeTotals(c);
-    const Summary summary = runSummary(project);
-    ASSERT_EQ(summary.rows.size(), 12u);
-    ASSERT_EQ(summary.after.size(), 7u) << summary.after[0];
-    EXPECT_EQ(summary.after[3], "Held at the start of the run    0.0000   0.0000");
-    EXPECT_EQ(summary.after[4].substr(0, 29) + "|" + summary.after[4].substr(29),
-              "Held at the end of year 1    |" + summary.rows[5].W + summary.rows[5].Wi);
-    EXPECT_EQ(summary.after[5].substr(0, 29) + "|" + summary.after[5].substr(29),
-              "Held at the end of year 2    |" + summary.rows[11].W + summary.rows[11].Wi);
-    EXPECT_GT(std::stod(summary.rows[11].W) + std::stod(summary.rows[11].Wi),
-              std::stod(summary.rows[5].W) + std::stod(summary.rows[5].Wi));
-    EXPECT_EQ(summary.after[6], "Water accumulates from year to year");
+    // the wet brick dries, so that every year ends with less water held than
+    // the run started with, while the face behind the facing brick gathers it
+    const Summary wet = runSummary(wetBrick(tightColdSide(calendarYears(3))));
+    const WaterHeld start = printedHeld(wet.after[4]);
+    const WaterHeld second = printedHeld(wet.after[6]), third = printedHeld(wet.after[7]);
+    EXPECT_LT(third.total(), start.total());
+    EXPECT_GT(third.Wi, second.Wi + 0.001);
+    EXPECT_EQ(wet.after[3], "Most water held in one place   12.5965            LA 3 Perf brk 1200");
 }
 
 TEST(Assessment, ADryConstructionKeepsItsVerdictLineAlone) {

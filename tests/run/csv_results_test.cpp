@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <regex>
 
 namespace vaprix::test {
@@ -44,10 +45,10 @@ struct CsvRun {
 
     explicit CsvRun(Project project) : f(std::move(project)) {}
     RunResult run(int printerMask, int interval = 12) {
-        CsvResults csv("results");
-        f.context.recorder = &csv;
         f.settings.OutputInterval = interval;
         f.select(0, printerMask);
+        CsvResults csv("results", f.settings);
+        f.context.recorder = &csv;
         driver = std::make_unique<RunDriver>(f.context);
         return driver->startRun();
     }
@@ -97,9 +98,14 @@ TEST(CsvResults, ProfilesHoldEveryInterfaceOfTheProfileTablesSteps) {
     ASSERT_EQ(tableTheta.size(), rows.size());
 
     const double positions[] = {0, 0.115, 0.195, 0.37, 0.385};   // layer thicknesses summed
+    // the layers on both sides, the air beyond the surfaces as 0 and N+1
+    const char* sides[] = {"0,Exterior,1,Clinker 2000", "1,Clinker 2000,2,Rock wool 035",
+                           "2,Rock wool 035,3,Perf brk 1200", "3,Perf brk 1200,4,Lime plaster",
+                           "4,Lime plaster,5,Interior"};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const auto& row = rows[i];
-        ASSERT_EQ(row.size(), 9u);
+        ASSERT_EQ(row.size(), 13u);
+        EXPECT_EQ(row[9] + "," + row[10] + "," + row[11] + "," + row[12], sides[i % 5]);
         EXPECT_EQ(row[0] + "/" + row[1] + "/" + row[2], i < 5 ? "1/1/1" : i < 10 ? "1/5/1" : "1/9/1");
         EXPECT_EQ(row[3], std::to_string(i % 5 + 1));
         EXPECT_NEAR(number(row[4]), positions[i % 5], 1e-12);
@@ -108,6 +114,66 @@ TEST(CsvResults, ProfilesHoldEveryInterfaceOfTheProfileTablesSteps) {
     // the condensation plane of February, between the facing brick and the wool
     EXPECT_NEAR(number(rows[6][8]), 0.0342, 0.00005);
     EXPECT_EQ(rows[6][6], rows[6][7]) << "p is held at saturation there";
+}
+
+// Where a wet zone cuts the brick of the capillary wall, the interfaces are
+// numbered anew; the layer columns follow them.
+TEST(CsvResults, AnInterfaceInsideACutLayerHasThatLayerOnBothSides) {
+    CsvRun r(exampleProject("capillary-wall", "CAPWALL"));
+    ASSERT_EQ(r.run(0, 1).end, RunEnd::Completed);
+    const double layerStart[] = {0, 0, 0.02, 0.385, 0.445, 0.455};   // layers 1-4, then the right surface
+    int inside = 0;
+    for (const auto& row : csvRows("results/profiles.csv", kProfilesCsvHead)) {
+        ASSERT_EQ(row.size(), 13u);
+        const int left = std::stoi(row[9]), right = std::stoi(row[11]);
+        const double x = number(row[4]);
+        ASSERT_TRUE(right == left || right == left + 1) << row[9] << " " << row[11];
+        if (left == right) {
+            ++inside;
+            EXPECT_EQ(row[10], row[12]);
+            EXPECT_GT(x, layerStart[left] + 1e-12);
+            EXPECT_LT(x, layerStart[left + 1] - 1e-12);
+        } else if (left >= 1) {
+            EXPECT_NEAR(x, layerStart[right], 1e-12) << "a face between two layers";
+        }
+    }
+    EXPECT_GT(inside, 0) << "the brick is cut in some steps";
+}
+
+// The inputs and constants of the run, one name and value a row.
+TEST(CsvResults, RunCsvHoldsTheRunsInputsAndConstants) {
+    Project project = demoProject();
+    project.construction.fileName = "VAPRWORK.WAL";
+    project.boundary.fileName = "VAPRWORK.BOC";
+    project.heading.lines[3] = "Project \"Demo\", wall 1";
+    CsvRun r(project);
+    r.f.settings.D4 = "walls/";
+    r.f.settings.RunKind = 0;
+    ASSERT_EQ(r.run(0, 6).end, RunEnd::Completed);
+    std::map<std::string, std::string> value;
+    const std::vector<std::string> lines = ReportFixture::split(fileBytes("results/run.csv"), "\r\n");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], kRunCsvHead);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::size_t comma = lines[i].find(',');
+        ASSERT_NE(comma, std::string::npos) << lines[i];
+        value[lines[i].substr(0, comma)] = lines[i].substr(comma + 1);
+    }
+    EXPECT_EQ(value["construction_file"], "walls/VAPRWORK.WAL");
+    EXPECT_EQ(value["construction_comment"], "\"Cavity wall, facing brick, mineral wool core\"");
+    EXPECT_EQ(value["boundary_file"], "VAPRWORK.BOC");
+    EXPECT_EQ(value["heading_1"], "\"Project \"\"Demo\"\", wall 1\"");
+    EXPECT_EQ(value["layers"], "4");
+    EXPECT_EQ(value["years"] + " " + value["periods"] + " " + value["steps_per_period"] + " " + value["steps"],
+              "1 12 3 36");
+    EXPECT_EQ(value["output_interval"], "6");
+    EXPECT_EQ(value["run_kind"], "0 as entered");
+    EXPECT_EQ(number(value["vapour_resistance_per_sd_m_s_Pa_kg"]), 5.4e9);
+    EXPECT_NEAR(number(value["delta0_kg_m_s_Pa"]), 1.852e-10, 1e-13);
+    EXPECT_EQ(value["saturation_pressure_Pa"],
+              "610.96*exp(0.07263*t-0.00029507*t^2+9.2011e-07*t^3) for t>=0 C; "
+              "610.96*exp(0.08236*t-0.00030151*t^2+1.3002e-06*t^3) for t<0 C");
+    EXPECT_EQ(value["water_held_limit_kg_m2"], "0.001");
 }
 
 TEST(CsvResults, EveryStepOfALongRunAlsoWithoutAnyReport) {
@@ -158,7 +224,7 @@ TEST(CsvResults, ADirectoryThatCannotBeMadeIsTheRunTimeError) {
     TempDir temp;
     int code = 0;
     try {
-        CsvResults csv("no/such/folder");
+        CsvResults csv("no/such/folder", Settings{});
     } catch (const IoError& e) {
         code = e.code();
     }
@@ -166,7 +232,7 @@ TEST(CsvResults, ADirectoryThatCannotBeMadeIsTheRunTimeError) {
     { std::ofstream("plain-file") << "x"; }
     code = 0;
     try {
-        CsvResults csv("plain-file");
+        CsvResults csv("plain-file", Settings{});
     } catch (const IoError& e) {
         code = e.code();
     }
