@@ -57,6 +57,7 @@ bench: packages
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target vaprix
 	bench/batch_run.sh $(BUILD)/src/vaprix
+	bench/sweep_grid.sh $(BUILD)/src/vaprix
 
 install: build
 	cmake --install $(BUILD) $(if $(PREFIX),--prefix "$(PREFIX)")

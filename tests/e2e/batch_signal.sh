@@ -27,7 +27,8 @@ for run in "TERM 4" "INT 12"; do
     "$vaprix" VAPRWORK LONG VAPRWORK "$si" 0 30000 0 < /dev/null > out.txt 2> err.txt &
     pid=$!
     # the heading goes out as the long pass starts; a moment later, the signal
-    for ((try = 0; try < 10; try++)); do
+    # (a loaded machine or a sanitizer build may take seconds to get there)
+    for ((try = 0; try < 400; try++)); do
         grep -q '^Demonstration project' out.txt 2>/dev/null && break
         sleep 0.05
     done
