@@ -34,14 +34,6 @@ Side sideOf(Period& period, int column) {
 // The offsets of a side's three columns from its first.
 constexpr int kTemperature = 0, kHumidity = 1, kPressure = 2;
 
-// 100 p / ps(theta); not given without a temperature, whose saturation
-// pressure is no divisor
-double humidityOf(double p, double theta) {
-    if (!given(theta) || !given(p)) return NOT_GIVEN;
-    double ps = saturationPressure(theta);
-    return ps > 0 ? 100.0 * p / ps : NOT_GIVEN;
-}
-
 // A temperature keeps the humidity and moves the pressure; a humidity sets
 // the pressure; a pressure sets the humidity.
 void applyHumidityRule(Period& period, int column) {
@@ -52,7 +44,7 @@ void applyHumidityRule(Period& period, int column) {
     } else if (offset == kHumidity) {
         if (side.phi >= 0) side.p = saturationPressure(side.theta) * side.phi / 100.0;
     } else {
-        side.phi = humidityOf(side.p, side.theta);
+        side.phi = relativeHumidity(side.p, side.theta);
     }
 }
 

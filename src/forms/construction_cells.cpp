@@ -9,7 +9,6 @@
 #include "reports/report_messages.h"
 
 #include <cstdio>
-#include <limits>
 #include <vector>
 
 namespace vaprix {
@@ -129,8 +128,7 @@ double& layerValue(Layer& layer, int column) { return layer.*layerColumn(column)
 double layerValue(const Layer& layer, int column) { return layer.*layerColumn(column).value; }
 
 void showTransmittance(ConstructionTable& table) {
-    double RT = table.construction.RT;
-    double k = RT != 0 ? 1.0 / RT : std::numeric_limits<double>::infinity();
+    const double k = quotient(1.0, table.construction.RT);
     char text[64];
     std::snprintf(text, sizeof text, "k = %7.2f W/m2K", k);
     Console& console = table.ctx.console();

@@ -2,6 +2,8 @@
 
 #include "forms/questions.h"
 #include "forms/save_message.h"
+#include "reports/boundary_table.h"
+#include "reports/construction_table.h"
 #include "ui/screen_helpers.h"
 
 namespace vaprix {
@@ -10,7 +12,10 @@ namespace {
 
 constexpr int kTableLastLine = 18;
 constexpr int kMsgNoFunction = 152;
-constexpr std::size_t kListedTextLength = 80 - 21;   // from column 21, short of column 80
+// Both tables write the file name and the comment from the same column.
+static_assert(construction_table::kValueColumn == boundary_table::kValueColumn);
+// from that column, short of the last
+constexpr std::size_t kListedTextLength = kScreenColumns - construction_table::kValueColumn;
 
 } // namespace
 

@@ -3,6 +3,9 @@
 // is written (both as reports/construction_table.h lays the table out) and
 // which typed values it accepts. Filled once at start-up; the construction
 // editor moves two bounds as moisture values are confirmed.
+#include "model/material_catalogue.h"
+#include "reports/construction_table.h"
+
 #include <array>
 #include <cstdint>
 
@@ -20,7 +23,7 @@ struct FieldDescriptor {
 // are layer values 2..10 and construction-table columns 2..10.
 class LayerFieldTable {
 public:
-    static constexpr int kRows = 9;
+    static constexpr int kRows = kMaterialValueCount;
     const FieldDescriptor& row(int j) const;
     FieldDescriptor& row(int j);
     // A confirmed WC is the least WM any layer may have from now on,
@@ -35,7 +38,7 @@ private:
 // Rows 1..3: alpha, Rs and mu*d of a surface row (table columns 2..4).
 class SurfaceFieldTable {
 public:
-    static constexpr int kRows = 3;
+    static constexpr int kRows = construction_table::surface_col::Last - 1;
     const FieldDescriptor& row(int j) const;
     FieldDescriptor& row(int j);
 

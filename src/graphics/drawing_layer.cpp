@@ -55,7 +55,7 @@ DeviceState* GraphicsLayer::openState() {
 bool GraphicsLayer::OpenGraphics() {
     if (!known()) return false;
     DeviceState& st = states_[slot(device_)];
-    // 1. the surface from the settings, attributes back to their start values
+    // the surface from the settings, attributes back to their start values
     const int setting = device_ == kGraphicsScreen ? settings_.AD : settings_.PR;
     const auto surface = device_ == kGraphicsScreen ? screenSurface(setting) : printerSurface(setting);
     if (!surface) {
@@ -66,12 +66,12 @@ bool GraphicsLayer::OpenGraphics() {
     textAlign_ = 1;
     textSize_ = 1;
     lineStyle_ = 1;
-    // 2. the font, once per program run
+    // the font, once per program run
     if (!fontLoaded_) {
         font_ = loadDotFont(fontPath_);
         fontLoaded_ = true;
     }
-    // 3. viewport, clip rectangle and window: the whole surface
+    // viewport, clip rectangle and window: the whole surface
     st.maxX = surface->maxX;
     st.maxY = surface->maxY;
     st.viewX1 = 0;
@@ -82,7 +82,7 @@ bool GraphicsLayer::OpenGraphics() {
     st.viewCentreY = st.viewY1 + (st.viewY2 - st.viewY1) / 2;
     st.clip = ClipRect{0, st.maxX, 0, st.maxY};
     setWindowOf(st, 0, st.maxX, 0, st.maxY);
-    // 4. enter the device, 5. clear it
+    // enter the device, then clear it
     backEnd().enter(setting);
     st.open = true;
     backEnd().clear();
@@ -152,17 +152,17 @@ void GraphicsLayer::DrawText(double x, double y, std::string_view text) {
     DeviceState* st = openState();
     if (!st) return;
     text = text.substr(0, std::min(text.size(), kLongestDrawnText));
-    // 1. the reference point on the device
+    // the reference point on the device
     int X = toDeviceUnits(st->scaleX * x + st->offsetX);
     int Y = toDeviceUnits(st->scaleY * y + st->offsetY);
-    // 2. alignment: h picks start, centre or end; v stands, centres or hangs
+    // alignment: h picks start, centre or end; v stands, centres or hangs
     const int s = textSize_;
     const int n = static_cast<int>(text.size());
     const int h = (textAlign_ - 1) / 3;
     const int v = (textAlign_ - 1) % 3;
     X -= h * n * 4 * s;
     Y += (2 - v) * 4 * s;
-    // 3. each glyph, row 0 at the top
+    // each glyph, row 0 at the top
     for (char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
         for (int r = 0; r < 8; ++r) {

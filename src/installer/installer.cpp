@@ -11,13 +11,13 @@
 namespace vaprix::installer {
 
 WriteOutcome runInstaller(Console& console, const InstallerFiles& files) {
-    // 1. read the parameter file
+    // read the parameter file
     InstallParameters p = readParameterFile(files.readFrom);
-    // 2. dialogues 1 to 5
+    // the value dialogues, 1 to 5
     for (const ValueDialogue& dialogue : valueDialogues()) runValueDialogue(console, dialogue, p);
-    // 3. dialogues 6 to 9
+    // the directory dialogues, 6 to 9
     for (int k = 1; k <= kDirectoryCount; ++k) runDirectoryDialogue(console, k, p);
-    // 4. write the parameter file
+    // write the parameter file
     WriteOutcome outcome = writeParameterFile(console, p, files.writeTo);
     console.flush();
     return outcome;

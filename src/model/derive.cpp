@@ -35,12 +35,12 @@ Surface defaultSurface(const std::string& name, double alpha, double md) {
     return s;
 }
 
+} // namespace
+
 double relativeHumidity(double p, double theta) {
     if (!given(p) || !given(theta)) return NOT_GIVEN;
     return quotient(100.0 * p, saturationPressure(theta));
 }
-
-} // namespace
 
 double quotient(double a, double b) {
     if (b != 0) return a / b;

@@ -36,6 +36,9 @@ void recomputeTotals(Construction& c);
 // relative humidities of periods 1..P (not given where p or theta is).
 void recomputeHumidityAfterLoad(BoundaryConditions& b);
 
+// 100 p / ps(theta) [%]; not given when p or theta is not.
+double relativeHumidity(double p, double theta);
+
 // x as a fixed field of that many decimals writes it and the reader reads
 // it back (halves away from zero); not given and non-finite values stay.
 double asStored(double x, int decimals);

@@ -1,10 +1,9 @@
 #include "platform/output_on_signal.h"
 #include "platform/temporary_files.h"
+#include "platform/write_on_signal.h"
 
 #include <atomic>
-#include <cerrno>
 #include <csignal>
-#include <unistd.h>
 
 namespace vaprix {
 
@@ -24,21 +23,15 @@ Collected collectedOutput;
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction before[sizeof kSignals / sizeof kSignals[0]];
 int armedCount = 0;   // the handlers go back when the last one goes
+// A reader that takes nothing for this long (a terminal stopped by Ctrl+S, a
+// pager waiting for its user) does not get the rest: the signal ends the run.
+constexpr int kCollectedPatienceMs = 1000;
 
 void writeCollected(int sig) {
     removeTemporaryFilesOnSignal();
     const int fd = collectedOutput.fd.exchange(-1);
-    if (fd >= 0 && !collectedOutput.writing) {
-        const char* data = collectedOutput.data;
-        std::size_t size = collectedOutput.size;
-        while (size > 0) {
-            const ssize_t n = ::write(fd, data, size);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            data += n;
-            size -= static_cast<std::size_t>(n);
-        }
-    }
+    if (fd >= 0 && !collectedOutput.writing)
+        writeWithinPatience(fd, collectedOutput.data, collectedOutput.size, kCollectedPatienceMs);
     std::signal(sig, SIG_DFL);
     std::raise(sig);
 }

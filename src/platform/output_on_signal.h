@@ -2,10 +2,10 @@
 // Output a console has collected but not yet written still goes out when a
 // signal ends the program (Ctrl+C, kill, a terminal that hangs up): the
 // console tells where the collected bytes stand, and the handler removes the
-// temporary files of writers at work, writes the bytes to the descriptor,
-// then lets the signal take its usual course, so the exit status still tells
-// which signal it was. The collected bytes are those of the latest; the
-// program has one.
+// temporary files of writers at work, writes the bytes to the descriptor
+// (never waiting long on a reader that takes nothing), then lets the signal
+// take its usual course, so the exit status still tells which signal it was.
+// The collected bytes are those of the latest; the program has one.
 #include <cstddef>
 
 namespace vaprix {

@@ -50,7 +50,9 @@ constexpr Sequences kLbpInitialisation{{"\x1B('$2"sv, "\x1B)' 1"sv, "\x1B[;64 G"
 // its tests: the bytes of its empty page (tests/graphics/printer_page_test.cpp),
 // where its page and strip lines land on the paper (page_round_trip_test.cpp
 // and strip_chart_test.cpp in tests/vaprprn/), VAPRINST's printer screen
-// (tests/installer/value_dialogue_test.cpp) and its demo printout, recorded
+// (tests/installer/value_dialogue_test.cpp), vaprprn's help, which names the
+// type in its table and among those of its language's line spacing
+// (tests/vaprprn/command_line_test.cpp), and its demo printout, recorded
 // with tests/e2e/demo_printouts.sh. The README's table of what vaprprn reads
 // has a line for each type.
 constexpr auto kTypes = std::to_array<PrinterType>({

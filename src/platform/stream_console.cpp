@@ -40,11 +40,14 @@ StreamConsole::StreamConsole(std::FILE* out, int inputFd, bool answerable)
         return;
     }
     if (::isatty(inputFd_)) {
-        // Single keys without Enter and without echo; Ctrl+C still ends the program.
+        // Single keys without Enter and without echo; Ctrl+C still ends the
+        // program. Ctrl+S and Ctrl+Q are keys too, not flow control that
+        // would stop the next report until Ctrl+Q.
         restorer_ = std::make_unique<TerminalRestorer>(inputFd_);
         termios mode{};
         if (::tcgetattr(inputFd_, &mode) == 0) {
             mode.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+            mode.c_iflag &= static_cast<tcflag_t>(~(IXON | IXOFF));
             mode.c_cc[VMIN] = 1;
             mode.c_cc[VTIME] = 0;
             ::tcsetattr(inputFd_, TCSANOW, &mode);

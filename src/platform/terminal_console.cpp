@@ -262,6 +262,10 @@ bool TerminalConsole::readInput(int timeoutMs) {
 }
 
 bool TerminalConsole::keyPressed() {
+    // Between the stages of a run and at the printer message, too, a terminal
+    // too small to show the screen is waited for (the second half of a key
+    // already read is not).
+    if (keys_.empty()) checkSize();
     flush();
     if (!keys_.empty()) return true;
     while (readInput(0)) {}

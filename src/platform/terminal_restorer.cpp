@@ -1,9 +1,9 @@
 #include "platform/terminal_restorer.h"
 #include "platform/temporary_files.h"
+#include "platform/write_on_signal.h"
 
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -24,23 +24,11 @@ SavedTerminal savedTerminal;
 
 constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE};
 
-// The reset bytes without waiting: a terminal whose output is stopped (or
-// that takes nothing) must not keep the program from ending. What it does
-// not take at once is left out.
-void writeResetWithoutWaiting() {
-    const int flags = ::fcntl(STDOUT_FILENO, F_GETFL);
-    if (flags < 0) return;
-    if ((flags & O_NONBLOCK) == 0) ::fcntl(STDOUT_FILENO, F_SETFL, flags | O_NONBLOCK);
-    ssize_t ignoredResult = ::write(STDOUT_FILENO, savedTerminal.reset, savedTerminal.resetLength);
-    (void)ignoredResult;
-    // the terminal is shared with the shell, which expects it as it was
-    if ((flags & O_NONBLOCK) == 0) ::fcntl(STDOUT_FILENO, F_SETFL, flags);
-}
-
 void restoreFromSignal(int sig) {
     removeTemporaryFilesOnSignal();
     if (savedTerminal.armed) {
-        if (savedTerminal.resetLength > 0) writeResetWithoutWaiting();
+        // what a stopped terminal does not take at once is left out
+        writeWithinPatience(STDOUT_FILENO, savedTerminal.reset, savedTerminal.resetLength, 0);
         ::tcsetattr(savedTerminal.fd, TCSANOW, &savedTerminal.mode);
         savedTerminal.armed = 0;
     }

@@ -5,9 +5,13 @@
 // list writer lays whole rows out from this and the editor redraws and asks
 // single cells from it, so a column changed here changes both alike.
 //
-// To add a column: a row in kLayerColumns (or kSurfaceColumns), its heading
-// in messages 190-193, its bounds in model/value_bounds.h and its file field
-// in model/construction_file.cpp; a layer row is 79 columns wide already.
+// To add a column: its name in layer_col (or surface_col) and a row in
+// kLayerColumns (or kSurfaceColumns), its heading in messages 190-193, its
+// bounds in model/value_bounds.h and its file field in
+// model/construction_file.cpp. A layer's number columns are the material
+// values, so a layer column is also a material value (model/material_catalogue.h
+// and the database's key). A layer row is 79 columns wide already.
+#include "model/material_catalogue.h"
 #include "model/types.h"
 
 #include <array>
@@ -43,6 +47,7 @@ inline constexpr int Last = WA;
 } // namespace layer_col
 // The material value (kDI .. kWA) a layer's number column holds.
 constexpr int materialValueOf(int column) { return column - 1; }
+static_assert(materialValueOf(layer_col::Last) == kMaterialValueCount, "a layer's number columns are its material values");
 
 // The columns of a surface row: the name, alpha, Rs under R and mu*d under
 // the layers' mu*d.

@@ -38,6 +38,12 @@ inline constexpr int kMsgLeftSurfaceRowLabel = 127, kMsgRightSurfaceRowLabel = 1
 inline constexpr int kMsgSummaryTitle = 142, kMsgSummaryTitleEnd = 143;
 inline constexpr int kMsgSummaryHead = 121;
 inline constexpr int kMsgNoCondensation = 117, kMsgCondensationBelowLimit = 118;
+// The assessment that follows the summary table when water is held: the
+// rows of the largest W and Wi, of the most held in one place, of the water
+// held at the start and at the ends of years, and the three conclusions.
+inline constexpr int kMsgLargestW = 194, kMsgLargestWi = 195, kMsgMostHeld = 53;
+inline constexpr int kMsgStartHeld = 196, kMsgYearEndHeld = 197;
+inline constexpr int kMsgDriesOut = 198, kMsgAccumulates = 199, kMsgOneYear = 80;
 
 // The diagrams' titles and captions; the day caption is also the summary
 // table's units under its time head.

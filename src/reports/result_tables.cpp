@@ -253,15 +253,15 @@ std::string placeName(const MessageTable& messages, const Construction& construc
 std::string mostHeldRow(MessageTable& messages, const Construction& construction, const HeldPlace& place) {
     const std::string amount = plainFixed(place.amount, 9, 4);
     const std::string columns = place.layer > 0 ? amount + blanks(9) : blanks(9) + amount;
-    return assessmentLabel(messages[kMostHeldMessage]) + columns + kPlaceGap +
+    return assessmentLabel(messages[kMsgMostHeld]) + columns + kPlaceGap +
            placeName(messages, construction, place);
 }
 
 int conclusionMessage(YearToYear conclusion) {
     switch (conclusion) {
-    case YearToYear::Accumulates: return kAccumulatesMessage;
-    case YearToYear::OneYearCannotTell: return kOneYearMessage;
-    default: return kDriesOutMessage;
+    case YearToYear::Accumulates: return kMsgAccumulates;
+    case YearToYear::OneYearCannotTell: return kMsgOneYear;
+    default: return kMsgDriesOut;
     }
 }
 
@@ -273,17 +273,17 @@ void writeAssessment(ReportContext& out, const Construction& construction, const
     ReportChannel& channel = out.channel;
     MessageTable& messages = out.messages;
     channel.lineEnd();
-    std::string row = assessmentLabel(messages[kLargestWMessage]) + plainFixed(a.largestW(), 9, 4);
+    std::string row = assessmentLabel(messages[kMsgLargestW]) + plainFixed(a.largestW(), 9, 4);
     if (a.largestW() > 0) row += blanks(9) + kPlaceGap + stepPlace(messages, a.largestWAt());
     channel.writeLine(row);
-    row = assessmentLabel(messages[kLargestWiMessage]) + blanks(9) + plainFixed(a.largestWi(), 9, 4);
+    row = assessmentLabel(messages[kMsgLargestWi]) + blanks(9) + plainFixed(a.largestWi(), 9, 4);
     if (a.largestWi() > 0) row += std::string(kPlaceGap) + stepPlace(messages, a.largestWiAt());
     channel.writeLine(row);
     if (a.mostInOnePlace().amount > 0) channel.writeLine(mostHeldRow(messages, construction, a.mostInOnePlace()));
 
-    channel.writeLine(waterHeldRow(messages[kStartHeldMessage], a.initial()));
+    channel.writeLine(waterHeldRow(messages[kMsgStartHeld], a.initial()));
     // room for a blank and a year of up to three digits
-    const std::string yearEnd(std::string_view(messages[kYearEndHeldMessage]).substr(0, kAssessmentLabelWidth - 4));
+    const std::string yearEnd(std::string_view(messages[kMsgYearEndHeld]).substr(0, kAssessmentLabelWidth - 4));
     auto yearEndRow = [&](int year, const WaterHeld& held) {
         channel.writeLine(waterHeldRow(yearEnd + " " + std::to_string(year), held));
     };

@@ -26,11 +26,6 @@ void writeMoistureTable(ReportContext& out, const RunTableData& run, int y, int 
 // With water held (verdict 2) the assessment follows the step rows.
 void writeSummaryTable(ReportContext& out, const RunTableData& run);
 
-// Messages of the assessment.
-inline constexpr int kLargestWMessage = 194, kLargestWiMessage = 195, kStartHeldMessage = 196;
-inline constexpr int kYearEndHeldMessage = 197, kDriesOutMessage = 198, kAccumulatesMessage = 199;
-inline constexpr int kMostHeldMessage = 53, kOneYearMessage = 80;
-
 // Steps of a whole run: years x periods x steps per period.
 inline long long runStepCount(const BoundaryConditions& b) {
     return static_cast<long long>(b.NC) * b.P * b.NS;

@@ -56,8 +56,9 @@ using MenuAction = void (*)(Program&);
 // has only blanks there (a file older than the program). Adding a key is a
 // row here, with its action (shell/editor_actions.h, shell/run_action.h,
 // shell/assessment_action.h), its label in a line of data/vaprmess.txt that
-// nothing uses yet, the same line in docs/messages.md, and the key in the
-// README's list of the menu.
+// nothing uses yet, the same line in docs/messages.md, the keys the quit
+// question names (message 32) when the new key is past them, and the key in
+// the README's list of the menu.
 struct MenuKey {
     int key;              // F1..F10
     int message;          // its label

@@ -36,12 +36,12 @@ no_controls() {
     grep -q $'\x07' err.txt && { cat -v err.txt; fail "a bell reached standard error"; }
     grep -q $'\r' err.txt && { cat -v err.txt; fail "a carriage return reached standard error"; }
 }
-printf 'AD 1\r\nSI \x1b]0;PWNED\x07\x1b[2J\r\nPR 9\rFF 1\n' > VAPRWORK.PRM
+printf 'AD 1\r\nSI \x1b]0;PWNED\x07\x1b[2J\r\nPR 99\rFF 1\n' > VAPRWORK.PRM
 "$VAPRIX" VAPRWORK VAPRWORK VAPRWORK 0 0 < /dev/null > out.txt 2> err.txt || fail "status $? with ignored lines"
 no_controls
 grep -qxF 'VAPRIX: VAPRWORK.PRM line 2 ignored: SI ^[]0;PWNED^G^[[2J' err.txt ||
     { cat -v err.txt; fail "the ignored line is not shown made visible"; }
-grep -qxF 'VAPRIX: VAPRWORK.PRM line 3 ignored: PR 9^MFF 1' err.txt ||
+grep -qxF 'VAPRIX: VAPRWORK.PRM line 3 ignored: PR 99^MFF 1' err.txt ||
     { cat -v err.txt; fail "a line with a lone carriage return is not shown made visible"; }
 printf 'D4 \x1b[2J/\r\n' > VAPRWORK.PRM
 "$VAPRIX" VAPRWORK < /dev/null > out.txt 2> err.txt

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -139,6 +140,34 @@ TEST(StreamConsole, AnswerableWaitsShowTheScreenFirstThenReadTheKey) {
     std::fclose(screen);
 }
 
+// A batch run answered from the terminal: Ctrl+S at a report's end is a key
+// like another, and the next report is not held back until Ctrl+Q.
+TEST(StreamConsole, CtrlSAtAnAnswerableWaitIsAKeyNotAStop) {
+    Pty pty;
+    if (!pty.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    termios mode{};
+    ASSERT_EQ(::tcgetattr(pty.follower, &mode), 0);
+    mode.c_iflag |= IXON;   // as a terminal starts
+    ASSERT_EQ(::tcsetattr(pty.follower, TCSANOW, &mode), 0);
+    // a stopped terminal fails the write instead of holding the test
+    std::FILE* screen = ::fdopen(::open(::ptsname(pty.leader), O_WRONLY | O_NONBLOCK | O_NOCTTY), "w");
+    ASSERT_NE(screen, nullptr);
+    {
+        StreamConsole con(screen, pty.follower);
+        ASSERT_TRUE(con.answerable());
+        con.writeLine("first report");
+        pty.type("\x13x");
+        ::usleep(50000);   // until the terminal has seen them
+        ASSERT_EQ(con.readKey(), 0x13) << "Ctrl+S did not reach the program";
+        con.writeLine("second report");
+        EXPECT_EQ(con.readKey(), 'x');
+        EXPECT_NE(pty.screen().find("second report"), std::string::npos) << "the terminal stopped";
+    }
+    std::fclose(screen);
+    ASSERT_EQ(::tcgetattr(pty.follower, &mode), 0);
+    EXPECT_NE(mode.c_iflag & IXON, 0u) << "flow control is not back after the run";
+}
+
 TEST(StreamConsole, ALongRunWithManyKeyWaitsIsWrittenInAFewLargePieces) {
     // 20 000 lines with a key wait after every 23, as a long summary table
     // shown on the screen; nobody can answer, so nothing waits or writes.
@@ -183,6 +212,72 @@ TEST(StreamConsoleDeathTest, ASignalThatEndsTheRunWritesTheCollectedLinesFirst) 
         text << in.rdbuf();
         EXPECT_EQ(text.str(), "first table\nsecond table\n") << "signal " << sig;
     }
+}
+
+// A kill while the run's output takes nothing (a terminal stopped by Ctrl+S,
+// a pipe whose reader reads nothing) still ends the run, after at most a
+// moment spent offering it the collected lines.
+TEST(StreamConsole, ASignalEndsTheRunWhenItsOutputTakesNothing) {
+    // A terminal whose user has pressed Ctrl+S; true once it takes nothing.
+    auto stopped = [](const Pty& pty) {
+        termios mode{};
+        if (!pty.ok() || ::tcgetattr(pty.follower, &mode) != 0) return false;
+        mode.c_iflag |= IXON;
+        ::tcsetattr(pty.follower, TCSANOW, &mode);
+        pty.type("\x13");
+        const int probe = ::open(::ptsname(pty.leader), O_WRONLY | O_NONBLOCK | O_NOCTTY);
+        bool taken = true;
+        for (int tries = 0; probe >= 0 && taken && tries < 100; ++tries) {
+            taken = ::write(probe, "", 1) == 1;
+            if (taken) ::usleep(10000);
+        }
+        if (probe >= 0) ::close(probe);
+        return !taken;
+    };
+    // A pipe filled to the brim, its reader reading nothing.
+    auto full = [](const int fds[2]) {
+        const int flags = ::fcntl(fds[1], F_GETFL);
+        ::fcntl(fds[1], F_SETFL, flags | O_NONBLOCK);
+        const std::string block(4096, 'x');
+        while (::write(fds[1], block.data(), block.size()) > 0) {}
+        ::fcntl(fds[1], F_SETFL, flags);
+    };
+    Pty pty;
+    if (!pty.ok()) GTEST_SKIP() << "no pseudo-terminal";
+    ASSERT_TRUE(stopped(pty)) << "the terminal does not stop";
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    full(pipeFds);
+
+    const struct { const char* what; int fd; } outputs[] = {
+        {"a terminal stopped by Ctrl+S", pty.follower},
+        {"a pipe nobody reads", pipeFds[1]},
+    };
+    for (const auto& output : outputs) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            StreamConsole con(::fdopen(::dup(output.fd), "w"), -1);
+            con.writeLine("a table collected, not yet written");
+            con.readKey();   // the end of a report, which nobody answers
+            std::raise(SIGTERM);
+            std::_Exit(0);
+        }
+        int status = 0;
+        bool ended = false;
+        for (int waitedMs = 0; waitedMs < 5000 && !ended; waitedMs += 10) {
+            ended = ::waitpid(pid, &status, WNOHANG) == pid;
+            if (!ended) ::usleep(10000);
+        }
+        if (!ended) {
+            ::kill(pid, SIGKILL);
+            ::waitpid(pid, &status, 0);
+        }
+        EXPECT_TRUE(ended) << output.what << ": the signal did not end the run within 5 s";
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << output.what;
+    }
+    ::close(pipeFds[0]);
+    ::close(pipeFds[1]);
 }
 
 TEST(StreamConsole, AnAnsweredKeyWaitWritesWhatCameBefore) {

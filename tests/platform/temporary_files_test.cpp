@@ -96,7 +96,13 @@ TEST(TemporaryFiles, ASignalRemovesThoseOfEveryWriterAtWorkAndNothingElse) {
     for (const Case& c : cases) {
         test::TempDir tmp;
         writeFile("old.txt", "old");
+        // the child starts as a program would, whatever this one ignores by now
+        // (the printer port's tests ignore broken pipes)
+        struct sigaction byDefault{}, before{};
+        byDefault.sa_handler = SIG_DFL;
+        ::sigaction(c.sig, &byDefault, &before);
         const int status = childStatus(c.sig, c.handler);
+        ::sigaction(c.sig, &before, nullptr);
         const std::string what = std::string(strsignal(c.sig)) + handlers[static_cast<int>(c.handler)];
         ASSERT_TRUE(WIFSIGNALED(status)) << what;
         EXPECT_EQ(WTERMSIG(status), c.sig) << what;
