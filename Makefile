@@ -56,6 +56,7 @@ bench: packages
 	@for b in build-bench/bench/*_bench; do [ -x $$b ] && $$b; done
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	cmake --build $(BUILD) -j $(JOBS) --target vaprix
+	bench/startup.sh build-bench/bench/process_time $(BUILD)/src/vaprix
 	bench/batch_run.sh $(BUILD)/src/vaprix
 	bench/sweep_grid.sh $(BUILD)/src/vaprix
 

@@ -147,10 +147,12 @@ void walkStoringInterfaces(RunState& state, Takes takes, TowardsLeft towardsLeft
     state.currentInterface = 1;
     while (state.currentInterface <= state.interfaceCount) {
         const int i = state.currentInterface;
-        const double capL = capOf(state, i - 1);
-        const double capR = capOf(state, i);
         InterfaceState& face = state.interfaces[i];
-        if (takes(face.netCond) && !(capL == 0 && capR == 0)) {
+        // most interfaces have nothing this phase takes: their neighbours need no look
+        const bool taken = takes(face.netCond);
+        const double capL = taken ? capOf(state, i - 1) : 0;
+        const double capR = taken ? capOf(state, i) : 0;
+        if (taken && !(capL == 0 && capR == 0)) {
             const bool left = capL != 0 && capR != 0 ? towardsLeft(i) : capL != 0;
             const double amount = face.netCond;
             face.netCond = 0;

@@ -30,7 +30,7 @@ void formTemperatures(RunState& state) {
         }
         return;
     }
-    computeTemperatures(state);
+    computeTemperatures(state, c.valid ? &c : nullptr);
     c.valid = true;
     c.interfaceCount = state.interfaceCount;
     c.theta1 = state.period.theta1;

@@ -21,7 +21,8 @@ inline bool sameBits(double a, double b) {
 }
 
 // theta and ps of the interfaces, from the period's air temperatures, the
-// surface resistance of side 1, R_T and the sub-layers' R.
+// surface resistance of side 1, R_T and the sub-layers' R. Formed afresh, it
+// still lends its ps to an interface whose theta keeps the same bits.
 struct TemperatureCache {
     bool valid = false;
     int interfaceCount = 0;

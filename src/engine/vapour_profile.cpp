@@ -27,7 +27,7 @@ double segmentResistance(const RunState& state, int m) {
     return atLeastMinimum(state.subLayers[m].Z);
 }
 
-void computeTemperatures(RunState& state) {
+void computeTemperatures(RunState& state, const TemperatureCache* before) {
     const PeriodValues& period = state.period;
     const double deltaT = period.theta2 - period.theta1;
     // Without any thermal resistance the position of an interface between
@@ -39,7 +39,10 @@ void computeTemperatures(RunState& state) {
         InterfaceState& face = state.interfaces[i];
         face.theta = hasResistance ? deltaT * Rc / state.totalR + period.theta1
                                    : deltaT * 0.5 + period.theta1;
-        face.ps = saturationPressure(face.theta);
+        // A cut or a merge changes the resistances from one sub-layer on: the
+        // interfaces ahead of it keep their temperature to the last bit.
+        const bool kept = before && i <= before->interfaceCount && sameBits(before->theta[i], face.theta);
+        face.ps = kept ? before->ps[i] : saturationPressure(face.theta);
     }
 }
 

@@ -9,8 +9,10 @@
 namespace vaprix {
 
 // theta and ps of interfaces 1..NI from the period's air temperatures and
-// the construction's R_T.
-void computeTemperatures(RunState& state);
+// the construction's R_T. `before`: the temperatures formed last; an
+// interface whose theta comes out with the same bits as the one it had there
+// takes its ps, as the saturation pressure would give it again.
+void computeTemperatures(RunState& state, const TemperatureCache* before = nullptr);
 
 // Interfaces holding condensate and both faces of every wet sub-layer are
 // held at saturation; everything else is unpinned.

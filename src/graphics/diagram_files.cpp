@@ -1,8 +1,11 @@
 #include "graphics/diagram_files.h"
 #include "platform/console.h"
+#include "platform/io_error.h"
 #include "platform/png_writer.h"
+#include "ui/text_helpers.h"
 #include <cstdio>
 #include <filesystem>
+#include <vector>
 
 namespace vaprix {
 
@@ -21,10 +24,26 @@ std::string PngPresenter::nextName() {
 
 void PngPresenter::show(const ScreenImage& image) {
     const std::string path = nextName();
-    const std::string why = writeMonoPng(path, image.width, image.height, image.rows);
-    lastFile_ = why.empty() ? path : std::string();
+    lastFile_.clear();
+    std::vector<std::string> said;
+    try {
+        writeMonoPng(path, image.width, image.height, image.rows);
+        lastFile_ = path;
+        said.push_back("Diagram written to " + path);
+    } catch (const IoError& e) {
+        // Nobody reads the screen of this run: the run-time error, naming
+        // the file and why, as for a printer that is not ready.
+        if (!console_.answerable()) throw;
+        const std::string reason = IoError::codeText(e.code());
+        said.push_back("Diagram not written to " + path + ": " + reason);
+        if (said.back().size() > static_cast<std::size_t>(kScreenColumns)) {
+            // whole, the file on lines of its own
+            said = {"Diagram not written (" + reason + "):"};
+            for (std::string_view part : brokenLines(path, kScreenColumns)) said.emplace_back(part);
+        }
+    }
     console_.clearScreen();
-    console_.writeLine(why.empty() ? "Diagram written to " + path : "Diagram not written to " + path + ": " + why);
+    for (const std::string& line : said) console_.writeLine(line);
     console_.flush();
 }
 

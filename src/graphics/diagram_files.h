@@ -1,6 +1,8 @@
 #pragma once
 // Presenting each screen diagram as a PNG file, diagram-0001.png, ... in a
-// folder; the text screen names the file.
+// folder; the text screen names the file. A file that cannot be written is
+// said on the screen (and the diagram waits for its key as any other); in a
+// run nobody can answer it is the run-time error (IoError) naming the file.
 #include "graphics/screen_presenter.h"
 #include <string>
 

@@ -4,6 +4,7 @@
 #include "graphics/screen_presenter.h"
 #include "platform/sdl_window.h"
 #include <memory>
+#include <string>
 
 namespace vaprix {
 
@@ -14,8 +15,10 @@ public:
     // console: where the text screen says that the diagram is in the window.
     // fallback: used from the first failure on when the window was chosen
     // for want of a setting; with none, a window that cannot open is fatal.
-    explicit WindowPresenter(Console* console = nullptr, std::unique_ptr<ScreenPresenter> fallback = nullptr)
-        : console_(console), fallback_(std::move(fallback)) {}
+    // library: the graphics library the window loads.
+    explicit WindowPresenter(Console* console = nullptr, std::unique_ptr<ScreenPresenter> fallback = nullptr,
+                             std::string library = kWindowLibrary)
+        : console_(console), window_(std::move(library)), fallback_(std::move(fallback)) {}
 
     void open(int width, int height) override;
     void show(const ScreenImage& image) override;

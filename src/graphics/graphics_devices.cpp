@@ -1,11 +1,6 @@
 #include "graphics/graphics_devices.h"
-#include "graphics/presenter_choice.h"
 
 namespace vaprix {
-
-GraphicsDevices::GraphicsDevices(const Settings& settings, DiagramKeyConsole& console, PrinterPort& printer,
-                                 std::string fontPath)
-    : GraphicsDevices(settings, console, printer, std::move(fontPath), makeScreenPresenter(console.text())) {}
 
 GraphicsDevices::GraphicsDevices(const Settings& settings, DiagramKeyConsole& console, PrinterPort& printer,
                                  std::string fontPath, std::unique_ptr<ScreenPresenter> presenter)

@@ -1,6 +1,7 @@
 #pragma once
-// The graphics devices of one program run, made by main: the presenter the
-// environment chooses, the screen and printer back ends, and the drawing
+// The graphics devices of one program run, made by main: the presenter it is
+// given (the program's is the one the environment chooses), the screen and
+// printer back ends, and the drawing
 // layer over them. While it lives, the console's key waits show the screen
 // diagram and read its window's keys.
 #include "graphics/diagram_console.h"
@@ -17,9 +18,6 @@ struct Settings;
 
 class GraphicsDevices {
 public:
-    GraphicsDevices(const Settings& settings, DiagramKeyConsole& console, PrinterPort& printer,
-                    std::string fontPath);
-    // with a given presenter (tests)
     GraphicsDevices(const Settings& settings, DiagramKeyConsole& console, PrinterPort& printer,
                     std::string fontPath, std::unique_ptr<ScreenPresenter> presenter);
     ~GraphicsDevices();

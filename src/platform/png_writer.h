@@ -7,8 +7,10 @@
 namespace vaprix {
 
 // rows: from the top, (width + 7) / 8 bytes each, bit 7 the leftmost dot,
-// 1 = lit. Returns an empty text on success, else why the file was not written
-// (a partly written file is removed).
-std::string writeMonoPng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rows);
+// 1 = lit. The file appears only when it is complete, as any saved file does
+// (a file of that name is replaced). Throws IoError naming the file: 3 path
+// not found (a missing folder, or a file where the folder should be), 5
+// access denied, 101 write error.
+void writeMonoPng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rows);
 
 } // namespace vaprix

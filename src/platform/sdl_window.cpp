@@ -1,18 +1,23 @@
 #include "platform/sdl_window.h"
+#include "platform/visible_text.h"
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 
 #ifdef VAPRIX_HAVE_SDL2
-#include <SDL.h>
+#include "platform/sdl_library.h"
 #endif
 
 namespace vaprix {
 
-bool SdlWindow::displayNamed() {
-    const char* x = std::getenv("DISPLAY");
-    const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    return (x && *x) || (wayland && *wayland);
+namespace {
+bool named(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
 }
+} // namespace
+
+bool SdlWindow::displayNamed() { return named("DISPLAY") || named("WAYLAND_DISPLAY"); }
 
 #ifdef VAPRIX_HAVE_SDL2
 
@@ -48,9 +53,62 @@ int controlCharOf(SDL_Keycode key) {
     default: return 0;
     }
 }
+
+// Drivers that start without any display and show the window to nobody.
+bool showsNothing(const char* driver) {
+    return std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
+}
+
+std::string noDisplay(const std::string& why) { return "no display for the window (" + why + ")"; }
+
+// The variable naming the display a driver shows its windows on; none for
+// the drivers that need no display server.
+const char* displayVariableOf(const char* driver) {
+    if (std::strcmp(driver, "x11") == 0) return "DISPLAY";
+    if (std::strcmp(driver, "wayland") == 0) return "WAYLAND_DISPLAY";
+    return nullptr;
+}
+
+// Starts the library's video part on a driver that shows the window to the
+// user. SDL_VIDEODRIVER, when the user sets it, chooses; otherwise the
+// library's drivers are tried in its own order, X11 and Wayland only where
+// the environment names their display (a Wayland driver without one only
+// complains on standard error). The message names what the user can mend:
+// the display variables and why their drivers failed.
+std::string startVideo(const SdlLibrary& sdl) {
+    // started already (by another window of the process): starting it again
+    // would close that one's windows
+    if (const char* current = sdl.GetCurrentVideoDriver(); current && !showsNothing(current)) return {};
+    if (named("SDL_VIDEODRIVER")) {
+        const std::string forced = "SDL_VIDEODRIVER=" + visibleText(std::getenv("SDL_VIDEODRIVER"));
+        if (sdl.VideoInit(nullptr) != 0) return noDisplay(forced + ": " + sdl.GetError());
+        const char* chosen = sdl.GetCurrentVideoDriver();
+        if (chosen && showsNothing(chosen)) {
+            sdl.VideoQuit();
+            return noDisplay(forced + " shows nothing");
+        }
+        return {};
+    }
+    std::string failures;
+    for (int i = 0; i < sdl.GetNumVideoDrivers(); ++i) {
+        const char* driver = sdl.GetVideoDriver(i);
+        if (!driver || showsNothing(driver)) continue;
+        const char* variable = displayVariableOf(driver);
+        if (variable && !named(variable)) continue;
+        if (sdl.VideoInit(driver) == 0) return {};
+        if (!variable) continue;
+        if (!failures.empty()) failures += "; ";
+        failures += std::string(variable) + "=" + visibleText(std::getenv(variable)) + ": " + sdl.GetError();
+    }
+    return noDisplay(failures.empty() ? "DISPLAY is not set" : failures);
+}
 } // namespace
 
 struct SdlWindow::Impl {
+    std::string libraryName;
+    SdlLibrary sdl;
+    bool loaded = false;
     bool videoUp = false;
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
@@ -61,9 +119,9 @@ struct SdlWindow::Impl {
     std::vector<std::uint32_t> pixels;
 
     void drop() {
-        if (texture) SDL_DestroyTexture(texture);
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (window) SDL_DestroyWindow(window);
+        if (texture) sdl.DestroyTexture(texture);
+        if (renderer) sdl.DestroyRenderer(renderer);
+        if (window) sdl.DestroyWindow(window);
         texture = nullptr;
         renderer = nullptr;
         window = nullptr;
@@ -76,28 +134,34 @@ struct SdlWindow::Impl {
 
     int fittingScale(int w, int h) const {
         SDL_Rect bounds;
-        if (SDL_GetDisplayUsableBounds(0, &bounds) != 0) return 1;
+        if (sdl.GetDisplayUsableBounds(0, &bounds) != 0) return 1;
         int s = std::min(bounds.w * 9 / 10 / w, bounds.h * 9 / 10 / h);
         return s < 1 ? 1 : s;
     }
 
     std::string make(const std::string& title, int w, int h) {
+        if (!loaded) {
+            const std::string why = loadSdlLibrary(libraryName, sdl);
+            if (!why.empty()) return why;
+            loaded = true;
+        }
         if (!videoUp) {
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+            const std::string why = startVideo(sdl);
+            if (!why.empty()) return why;
             videoUp = true;
         }
         if (window && (w != width || h != height)) drop();
         if (!window) {
             scale = fittingScale(w, h);
-            window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * scale,
+            window = sdl.CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w * scale,
                                       h * scale, SDL_WINDOW_HIDDEN);
             // a one-bit picture needs no accelerated renderer
-            if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");   // blocks, not blurred dots
+            if (window) renderer = sdl.CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+            sdl.SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");   // blocks, not blurred dots
             if (renderer)
-                texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+                texture = sdl.CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
             if (!texture) {
-                std::string why = SDL_GetError();
+                std::string why = sdl.GetError();
                 drop();   // nothing half made is used later
                 return why;
             }
@@ -105,20 +169,20 @@ struct SdlWindow::Impl {
             height = h;
             pixels.assign(static_cast<std::size_t>(w) * h, kDark);
         }
-        SDL_SetWindowTitle(window, title.c_str());
-        SDL_ShowWindow(window);
-        SDL_RaiseWindow(window);
+        sdl.SetWindowTitle(window, title.c_str());
+        sdl.ShowWindow(window);
+        sdl.RaiseWindow(window);
         shown = true;
-        SDL_StartTextInput();
+        sdl.StartTextInput();
         render();
         return {};
     }
 
     void render() {
-        SDL_UpdateTexture(texture, nullptr, pixels.data(), width * static_cast<int>(sizeof(std::uint32_t)));
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
-        SDL_RenderPresent(renderer);
+        sdl.UpdateTexture(texture, nullptr, pixels.data(), width * static_cast<int>(sizeof(std::uint32_t)));
+        sdl.RenderClear(renderer);
+        sdl.RenderCopy(renderer, texture, nullptr, nullptr);
+        sdl.RenderPresent(renderer);
     }
 
     void take(const SDL_Event& e) {
@@ -150,12 +214,15 @@ struct SdlWindow::Impl {
     }
 
     void pump() {
+        if (!videoUp) return;
         SDL_Event e;
-        while (SDL_PollEvent(&e)) take(e);
+        while (sdl.PollEvent(&e)) take(e);
     }
 };
 
-SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
+SdlWindow::SdlWindow(std::string library) : impl_(std::make_unique<Impl>()) {
+    impl_->libraryName = std::move(library);
+}
 SdlWindow::~SdlWindow() = default;
 bool SdlWindow::builtIn() { return true; }
 bool SdlWindow::isOpen() const { return impl_->shown; }
@@ -181,8 +248,8 @@ void SdlWindow::show(const std::vector<std::uint8_t>& rows) {
 void SdlWindow::hide() {
     Impl& w = *impl_;
     if (!w.shown) return;
-    SDL_StopTextInput();
-    SDL_HideWindow(w.window);
+    w.sdl.StopTextInput();
+    w.sdl.HideWindow(w.window);
     w.shown = false;
     w.pump();
 }
@@ -196,7 +263,7 @@ int SdlWindow::readKey() {
     Impl& w = *impl_;
     while (w.keys.empty()) {
         SDL_Event e;
-        if (SDL_WaitEventTimeout(&e, 100)) w.take(e);
+        if (w.videoUp && w.sdl.WaitEventTimeout(&e, 100)) w.take(e);
         if (!w.shown && w.keys.empty()) return kEnter;   // nothing left to wait in
     }
     const int key = w.keys.front();
@@ -207,7 +274,7 @@ int SdlWindow::readKey() {
 #else // without SDL2
 
 struct SdlWindow::Impl {};
-SdlWindow::SdlWindow() : impl_(std::make_unique<Impl>()) {}
+SdlWindow::SdlWindow(std::string) : impl_(std::make_unique<Impl>()) {}
 SdlWindow::~SdlWindow() = default;
 bool SdlWindow::builtIn() { return false; }
 bool SdlWindow::isOpen() const { return false; }

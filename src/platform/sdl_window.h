@@ -1,8 +1,10 @@
 #pragma once
 // A window that shows a one-bit picture, each dot a square block of screen
 // pixels, and delivers the keys pressed in it as the console does (a
-// character, or 0 then the PC scan code). Built without SDL2, opening it
-// fails with a message saying so.
+// character, or 0 then the PC scan code). The graphics library is loaded
+// when the window is first opened; a window that cannot really be seen (no
+// library, no display that works, a video driver that shows nothing) does
+// not open. Built without SDL2, opening it fails with a message saying so.
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -11,9 +13,12 @@
 
 namespace vaprix {
 
+// The graphics library as the system's loader finds it.
+inline constexpr const char* kWindowLibrary = "libSDL2-2.0.so.0";
+
 class SdlWindow {
 public:
-    SdlWindow();
+    explicit SdlWindow(std::string library = kWindowLibrary);
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
@@ -24,8 +29,8 @@ public:
     static bool displayNamed();
 
     // Shows the window for a picture of width x height dots (made on first
-    // use, shown again later). Returns an empty text, or the library's
-    // message when the window cannot be opened.
+    // use, shown again later). Returns an empty text, or why the window
+    // cannot be opened.
     std::string open(const std::string& title, int width, int height);
     // rows as for writeMonoPng: from the top, bit 7 leftmost, 1 = lit
     void show(const std::vector<std::uint8_t>& rows);

@@ -31,20 +31,16 @@ RunResult performRun(Program& program, RunRecorder* recorder = nullptr) {
 
 // A reason longer than a line is broken at its last blank within the line.
 void showRefusal(Console& console, std::string_view text) {
-    const std::size_t columns = kScreenColumns;
-    if (text.size() <= columns) {
+    const std::vector<std::string_view> lines = brokenLines(text, kScreenColumns);
+    if (lines.size() == 1) {
         console.gotoXY(1, kRefusalLine);
         console.write(text);
         return;
     }
-    std::size_t cut = text.rfind(' ', columns);
-    if (cut == std::string_view::npos || cut == 0) cut = columns;
     console.gotoXY(1, kRefusalFirstLine);
-    console.write(text.substr(0, cut));
-    std::string_view rest = text.substr(cut);
-    if (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    console.write(lines[0]);
     console.gotoXY(1, kRefusalLine);
-    console.write(rest.substr(0, columns));
+    console.write(lines[1]);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "shell/startup.h"
+#include "graphics/presenter_choice.h"
 #include "platform/files.h"
 #include "shell/menu_loop.h"
 #include "shell/program.h"
@@ -34,6 +35,7 @@ void startUp(Program& program) {
     for (auto& note : readSettings(program.settings, findProgramFile(kParameterFileName)))
         program.notes.push_back(std::move(note));
     applyCommandLine(program.settings, program.args);
+    if (std::string note = graphicsSettingNote(); !note.empty()) program.notes.push_back(std::move(note));
     // The field tables before any project file, whose values they bound.
     initFieldTables(program.fieldTables);
     loadProjectData(program);

@@ -41,7 +41,8 @@ std::string usageText() {
            "Environment:\n"
            "  VAPRIX_PRINTER   the printer: a file the bytes are appended to, or |command;\n"
            "                   unset, LPT1.PRN in the current directory\n"
-           "  VAPRIX_GRAPHICS  window or png: how screen diagrams are shown\n"
+           "  VAPRIX_GRAPHICS  window or png (in any letter case): how screen diagrams are\n"
+           "                   shown; unset, the window where a display can show it\n"
            "  VAPRIX_DIAGRAMS  the folder for the PNG files of screen diagrams\n"
            "  VAPRIX_DATA_DIR  a folder searched for the program's own files after the\n"
            "                   current directory\n"
@@ -53,9 +54,10 @@ std::string usageText() {
            "  2    a command line that cannot be taken; also run-time error 2\n"
            "  N    run-time error N: 2 file not found, 3 path not found, 5 access denied,\n"
            "       100 read error, 101 write error, 106 invalid numeric format; also a\n"
-           "       printer that cannot be opened in a run nobody can answer (3, 5, 101)\n"
-           "       and a printer command that fails, leaves its input unread or takes\n"
-           "       none of it for seconds (101)\n";
+           "       printer that cannot be opened in a run nobody can answer (3, 5, 101),\n"
+           "       a printer command that fails, leaves its input unread or takes none\n"
+           "       of it for seconds (101), and a screen diagram that cannot be written\n"
+           "       in such a run (3, 5, 101)\n";
 }
 
 std::string versionText() { return std::string("VAPRIX ") + kVersion + "\n"; }

@@ -11,7 +11,7 @@ send() { T send-keys -t 0 "$@"; }
 
 # the run shows report 1 only
 printf 'AD 3\r\nPR 6\r\nFF 0\r\nSI   1\r\nPI   0\r\nD1 \r\nD2 \r\nD3 \r\nD4 \r\n' > "$WORK/VAPRWORK.PRM"
-start_pane 25 "TERM=xterm VAPRIX_GRAPHICS=png '$VAPRIX'"
+start_pane 25 "TERM=xterm '$VAPRIX'"
 wait_for "version 3.0" || fail "no title screen"
 
 send F1

@@ -103,7 +103,7 @@ namespace {
 TEST(PngReadBack, TruncatedFileIsNotReadable) {
     TempDir dir;
     const ScreenImage image = ScreenSurface(640, 200, ScreenSurface::Layout::Rows).image();
-    ASSERT_EQ(writeMonoPng("cut.png", image.width, image.height, image.rows), "");
+    ASSERT_NO_THROW(writeMonoPng("cut.png", image.width, image.height, image.rows));
     std::filesystem::resize_file("cut.png", std::filesystem::file_size("cut.png") / 2);
     MonoPicture picture;
     std::string why;

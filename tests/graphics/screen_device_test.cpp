@@ -4,14 +4,20 @@
 #include "graphics/graphics_error.h"
 #include "graphics/presenter_choice.h"
 #include "graphics_fixture.h"
+#include "platform/io_error.h"
+#include "platform/sdl_window.h"
 #include "platform/stream_console.h"
 #include "platform/virtual_console.h"
 #include "ui/settings.h"
+#include "ui/text_helpers.h"
 #include "support/temp_dir.h"
 #include <gtest/gtest.h>
 #include <bit>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
 
 using namespace vaprix;
 using namespace vaprix::test;
@@ -193,56 +199,116 @@ TEST(DiagramKeyConsole, AWaitThatNoOneCanAnswerReturnsAtOnceAlsoWithAWindow) {
     std::fclose(out);
 }
 
-TEST(PresenterChoice, SettingDisplayAndBuild) {
+TEST(PresenterChoice, SettingInAnyCaseDisplayAndBuild) {
     struct Case { const char* setting; bool sdl, display; PresenterKind kind; };
     const Case cases[] = {
         {"window", false, false, PresenterKind::Window},   // asked for: fails loudly if it cannot open
-        {"png", true, true, PresenterKind::Png},
+        {"Window", true, false, PresenterKind::Window},    // in any letter case
+        {"PNG", true, true, PresenterKind::Png},
         {"", true, true, PresenterKind::AutoWindow},
         {"", true, false, PresenterKind::Png},
         {"", false, true, PresenterKind::Png},
-        {"WINDOW", true, false, PresenterKind::Png},       // unknown words count as unset
+        {"sdl", true, true, PresenterKind::AutoWindow},    // an unknown word counts as unset
+        {"sdl", true, false, PresenterKind::Png},
     };
-    for (const Case& c : cases) EXPECT_EQ(choosePresenter(c.setting, c.sdl, c.display), c.kind) << c.setting;
+    for (const Case& c : cases)
+        EXPECT_EQ(choosePresenter(readGraphicsSetting(c.setting), c.sdl, c.display), c.kind) << c.setting;
 }
 
-// SDL reads its video driver from the environment; a driver that does not
-// exist makes the window fail the way a missing display does.
-struct NoVideo {
-    std::string old;
-    bool had;
-    NoVideo() : had(std::getenv("SDL_VIDEODRIVER") != nullptr) {
-        if (had) old = std::getenv("SDL_VIDEODRIVER");
-        setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+// One environment variable set (or unset) for a test, put back after it.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        value ? setenv(name, value, 1) : unsetenv(name);
     }
-    ~NoVideo() { had ? setenv("SDL_VIDEODRIVER", old.c_str(), 1) : unsetenv("SDL_VIDEODRIVER"); }
+    ~ScopedVariable() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
 };
 
-TEST(WindowPresenter, AskedForWindowThatCannotOpenIsAGraphicsError) {
-    NoVideo noVideo;
-    WindowPresenter window;
+TEST(PresenterChoice, AnUnknownSettingIsNamed) {
+    struct Case { const char* setting; std::string note; };
+    const Case cases[] = {
+        {"sdl", "VAPRIX_GRAPHICS \"sdl\" is neither window nor png: taken as unset"},
+        {"PNG", ""},
+        {"", ""},
+        {nullptr, ""},
+    };
+    for (const Case& c : cases) {
+        ScopedVariable setting("VAPRIX_GRAPHICS", c.setting);
+        EXPECT_EQ(graphicsSettingNote(), c.note) << (c.setting ? c.setting : "unset");
+    }
+}
+
+// The environment of a machine where a window cannot be seen: no display,
+// or one that names no server, and the graphics library left to choose.
+struct NoDisplay {
+    ScopedVariable display, wayland, driver;
+    explicit NoDisplay(const char* displayName = nullptr)
+        : display("DISPLAY", displayName), wayland("WAYLAND_DISPLAY", nullptr), driver("SDL_VIDEODRIVER", nullptr) {}
+};
+
+std::string graphicsErrorOf(WindowPresenter& window) {
     try {
         window.open(640, 200);
-        FAIL() << "the window opened";
     } catch (const GraphicsFatal& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Graphics error: ", 0), 0u) << e.what();
-        EXPECT_GT(std::string(e.what()).size(), std::string("Graphics error: ").size()) << "with the library's message";
         EXPECT_TRUE(e.waitForEnter());
+        EXPECT_EQ(e.exitStatus(), 1);
+        return e.what();
+    }
+    return "the window opened";
+}
+
+TEST(WindowPresenter, AskedForWindowThatCannotBeSeenIsAGraphicsError) {
+    if (!SdlWindow::builtIn()) GTEST_SKIP() << "built without SDL2";
+    {
+        NoDisplay none;
+        WindowPresenter window;
+        EXPECT_EQ(graphicsErrorOf(window), "Graphics error: no display for the window (DISPLAY is not set)");
+    }
+    {
+        NoDisplay nowhere(":65535");
+        WindowPresenter window;
+        EXPECT_EQ(graphicsErrorOf(window).rfind("Graphics error: no display for the window (DISPLAY=:65535: ", 0), 0u);
+    }
+    {
+        // a driver that starts without a display and shows nothing
+        NoDisplay none;
+        ScopedVariable dummy("SDL_VIDEODRIVER", "dummy");
+        WindowPresenter window;
+        EXPECT_EQ(graphicsErrorOf(window),
+                  "Graphics error: no display for the window (SDL_VIDEODRIVER=dummy shows nothing)");
+    }
+    {
+        // no graphics library installed: the error, not a program that cannot start
+        WindowPresenter window(nullptr, nullptr, "libvaprix-no-such-library.so.0");
+        EXPECT_NE(graphicsErrorOf(window).find("libvaprix-no-such-library.so.0"), std::string::npos);
     }
 }
 
 TEST(WindowPresenter, ChosenForWantOfASettingFallsBackToFiles) {
-    NoVideo noVideo;
-    TempDir dir;
-    VirtualConsole text;
-    auto files = std::make_unique<PngPresenter>(text, "");
-    PngPresenter* png = files.get();
-    WindowPresenter window(&text, std::move(files));
-    window.open(640, 200);
-    EXPECT_TRUE(window.usingFallback());
-    EXPECT_EQ(window.keySource(), nullptr) << "keys come from the keyboard";
-    window.show(ScreenSurface(640, 200, ScreenSurface::Layout::Rows).image());
-    EXPECT_EQ(png->lastFile(), "./diagram-0001.png");
+    struct Case { const char* display; const char* library; };
+    const Case cases[] = {
+        {":65535", kWindowLibrary},                     // a display naming no server
+        {":65535", "libvaprix-no-such-library.so.0"},   // no graphics library
+    };
+    for (const Case& c : cases) {
+        NoDisplay nowhere(c.display);
+        TempDir dir;
+        VirtualConsole text;
+        auto files = std::make_unique<PngPresenter>(text, "");
+        PngPresenter* png = files.get();
+        WindowPresenter window(&text, std::move(files), c.library);
+        window.open(640, 200);
+        EXPECT_TRUE(window.usingFallback()) << c.library;
+        EXPECT_EQ(window.keySource(), nullptr) << "keys come from the keyboard";
+        window.show(ScreenSurface(640, 200, ScreenSurface::Layout::Rows).image());
+        EXPECT_EQ(png->lastFile(), "./diagram-0001.png");
+        EXPECT_EQ(text.line(1).substr(0, 37), "Diagram written to ./diagram-0001.png");
+    }
 }
 
 TEST(PngPresenter, NumbersFilesAndKeepsEarlierOnes) {
@@ -263,13 +329,52 @@ TEST(PngPresenter, NumbersFilesAndKeepsEarlierOnes) {
     EXPECT_EQ(kept, "an earlier run");
 }
 
-TEST(PngPresenter, MissingFolderIsReportedNotFatal) {
+// A folder that takes no diagram: in the menus the screen says so whole and
+// the diagram waits for its key as any other; in a run nobody can answer it
+// is the run-time error naming the file.
+TEST(PngPresenter, AFileThatCannotBeWrittenIsSaidWholeOrIsTheRunTimeError) {
     TempDir dir;
-    VirtualConsole text;
-    PngPresenter png(text, "no/such/folder");
-    png.show(ScreenSurface(16, 8, ScreenSurface::Layout::Rows).image());
-    EXPECT_EQ(png.lastFile(), "");
-    EXPECT_EQ(text.line(1).rfind("Diagram not written to no/such/folder/diagram-0001.png: ", 0), 0u) << text.line(1);
+    std::ofstream("plain") << "a file, not a folder";
+    struct Case { std::string folder; int code; const char* reason; };
+    std::vector<Case> cases = {
+        {"no/such/folder", 3, "path not found"},
+        {"plain", 3, "path not found"},
+    };
+    // the kernel's own folder takes no file, not even from root
+    if (std::filesystem::is_directory("/sys")) cases.push_back({"/sys", 5, "access denied"});
+    // too long for one line: the reason, then the file on a line of its own
+    cases.push_back({"no/such/folder/with/a/name/long/enough/to/need/line/of/its/own", 3, "path not found"});
+    const ScreenImage image = ScreenSurface(16, 8, ScreenSurface::Layout::Rows).image();
+    for (const Case& c : cases) {
+        const std::string file = c.folder + "/diagram-0001.png";
+        {
+            VirtualConsole text;
+            PngPresenter png(text, c.folder);
+            png.show(image);
+            EXPECT_EQ(png.lastFile(), "");
+            std::string said = "Diagram not written to " + file + ": " + c.reason;
+            std::vector<std::string> lines = {said};
+            if (said.size() > 80) lines = {std::string("Diagram not written (") + c.reason + "):", file};
+            for (std::size_t l = 0; l < lines.size(); ++l) {
+                std::string shown = text.line(static_cast<int>(l) + 1);
+                trimRight(shown);
+                EXPECT_EQ(shown, lines[l]);
+            }
+        }
+        {
+            VirtualConsole text;
+            text.setAnswerable(false);
+            PngPresenter png(text, c.folder);
+            try {
+                png.show(image);
+                ADD_FAILURE() << c.folder << ": no error";
+            } catch (const IoError& e) {
+                EXPECT_EQ(e.code(), c.code) << c.folder;
+                EXPECT_EQ(e.fileName(), file);
+            }
+        }
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Smoke test of the diagram window: on the display the environment names,
-// or on a private Xvfb server when one is installed; skipped otherwise.
+// Smoke test of the diagram window on a private Xvfb server, never on the
+// desktop of whoever runs the tests; skipped where Xvfb is not installed.
 #include "graphics/diagram_console.h"
 #include "graphics/diagram_window.h"
 #include "graphics/screen_device.h"
@@ -18,10 +18,6 @@
 #endif
 
 using namespace vaprix;
-
-// libdbus keeps a buffer for the connection SDL opens and never frees it;
-// only this test binary opens a window.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 
 namespace {
 
@@ -72,12 +68,13 @@ private:
 
 TEST(DiagramWindow, OpensShowsAndDeliversItsKeys) {
     if (!SdlWindow::builtIn()) GTEST_SKIP() << "built without SDL2";
-    std::unique_ptr<PrivateDisplay> own;
-    if (!SdlWindow::displayNamed()) {
-        own = std::make_unique<PrivateDisplay>();
-        if (own->name().empty()) GTEST_SKIP() << "no display and no Xvfb";
-        setenv("DISPLAY", own->name().c_str(), 1);
-    }
+    PrivateDisplay own;
+    if (own.name().empty()) GTEST_SKIP() << "no Xvfb";
+    // the graphics library left to choose its driver, as for a user
+    const char* before = std::getenv("DISPLAY");
+    const std::string display = before ? before : "";
+    setenv("DISPLAY", own.name().c_str(), 1);
+    unsetenv("SDL_VIDEODRIVER");
     {
         VirtualConsole text;
         WindowPresenter window(&text);   // asked for: an error here fails the test
@@ -118,7 +115,7 @@ TEST(DiagramWindow, OpensShowsAndDeliversItsKeys) {
         text.type("t");
         EXPECT_EQ(console.readKey(), 't') << "the window is gone: keys from the keyboard";
     }
-    if (own) unsetenv("DISPLAY");
+    before ? setenv("DISPLAY", display.c_str(), 1) : unsetenv("DISPLAY");
 }
 
 } // namespace

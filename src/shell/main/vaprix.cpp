@@ -2,7 +2,8 @@
 // a fatal input/output error ends up here as IoError and becomes the
 // run-time error report and the exit status. A graphics error (no font
 // file, no graphics window) is shown on the program's screen, with its wait
-// for Enter, and ends the program with status 1.
+// for Enter, and ends the program with status 1; standard error gets the
+// line whole where the screen is gone or nobody sees it.
 #include "graphics/graphics_error.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
         // The menus run on a screen of their own, which goes with the console.
         const bool fullScreen = dynamic_cast<TerminalConsole*>(console.get()) != nullptr;
         std::string graphicsError;
+        const bool seen = console->answerable();
         {
             Program program(*console, args);
             try {
@@ -67,8 +69,9 @@ int main(int argc, char** argv) {
             }
         }
         console.reset();
-        // the full screen is gone with the terminal restored: the line again where it stays
-        if (fullScreen && !graphicsError.empty()) std::fprintf(stderr, "%s\n", graphicsError.c_str());
+        // the full screen is gone with the terminal restored, and a report
+        // going to a file is read later: the line again where it stays
+        if ((fullScreen || !seen) && !graphicsError.empty()) std::fprintf(stderr, "%s\n", graphicsError.c_str());
     } catch (const IoError& e) {
         // The console is gone by now, so the terminal is as it was.
         std::fprintf(stderr, "Runtime error %d: %s\n", e.code(), e.what());
