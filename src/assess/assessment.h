@@ -183,7 +183,9 @@ struct IsoAssessment {
 // here, its method beside the others in assess/ and its figures in the
 // standards data (standards_data.h, data/VAPRSTD.TXT); its report in
 // writeAssessmentReports (reports/assessment_reports.cpp) and its rows in
-// assessment.csv (run/assessment_csv.cpp); the README's --assess section.
+// assessment.csv (run/assessment_csv.cpp); the README's --assess section;
+// its choice on the F9 screen (forms/assessment_cells.cpp) and, where it
+// draws a profile, its pages in glaserPages (diagrams/glaser_diagram.cpp).
 struct AssessmentResults {
     AssessmentChoice chosen;
     BlockAssessment din4108_3;

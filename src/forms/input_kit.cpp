@@ -3,9 +3,11 @@
 
 namespace vaprix {
 
-void showPrompt(InputKit& kit, int message) {
+void showPrompt(InputKit& kit, int message) { showPrompt(kit, kit.messages[message]); }
+
+void showPrompt(InputKit& kit, std::string_view prompt) {
     kit.console.gotoXY(1, kPromptLine);
-    kit.console.write(kit.messages[message]);
+    kit.console.write(prompt);
 }
 
 void showError(InputKit& kit, int message) { showError(kit, kit.messages[message]); }

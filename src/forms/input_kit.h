@@ -38,6 +38,9 @@ struct InputKit {
 
 // message n at column 1 of the prompt line (what stands further right stays)
 void showPrompt(InputKit& kit, int message);
+// a prompt of the program's own (a screen whose texts are not in the
+// message file), at the same place; it should end before the error column
+void showPrompt(InputKit& kit, std::string_view prompt);
 // message n at column 40 of the prompt line, over the previous error
 void showError(InputKit& kit, int message);
 // an error formed from values, in the same place, cut at the last column

@@ -52,9 +52,14 @@ void askName(InputKit& kit, std::string& name, int message, int maxLength, bool 
 
 void askInteger(InputKit& kit, std::int16_t& value, int message, bool prefill,
                 bool checkLower, bool checkUpper, double lower, double upper) {
+    askInteger(kit, value, std::string_view(kit.messages[message]), prefill, checkLower, checkUpper, lower, upper);
+}
+
+void askInteger(InputKit& kit, std::int16_t& value, std::string_view prompt, bool prefill,
+                bool checkLower, bool checkUpper, double lower, double upper) {
     constexpr double kLowest = std::numeric_limits<std::int16_t>::min();
     constexpr double kHighest = std::numeric_limits<std::int16_t>::max();
-    showPrompt(kit, message);
+    showPrompt(kit, prompt);
     if (prefill) kit.buffer.fill(std::to_string(value));
     else kit.buffer.clear();
     NumberAnswer answer{kit, {}};
@@ -73,7 +78,13 @@ void askInteger(InputKit& kit, std::int16_t& value, int message, bool prefill,
 
 void askReal(InputKit& kit, double& value, int message, bool prefill, bool checkLower,
              bool checkUpper, bool keepOnEmpty, double lower, double upper) {
-    showPrompt(kit, message);
+    askReal(kit, value, std::string_view(kit.messages[message]), prefill, checkLower, checkUpper, keepOnEmpty,
+            lower, upper);
+}
+
+void askReal(InputKit& kit, double& value, std::string_view prompt, bool prefill, bool checkLower,
+             bool checkUpper, bool keepOnEmpty, double lower, double upper) {
+    showPrompt(kit, prompt);
     if (prefill) kit.buffer.fill(realToText(value));
     else kit.buffer.clear();
     NumberAnswer answer{kit, {}};

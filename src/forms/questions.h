@@ -6,6 +6,7 @@
 #include "forms/input_kit.h"
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace vaprix {
 
@@ -27,6 +28,13 @@ void askInteger(InputKit& kit, std::int16_t& value, int message, bool prefill,
 // One number within the bounds. With keepOnEmpty on a question that is not
 // prefilled, a line without any number keeps the old value.
 void askReal(InputKit& kit, double& value, int message, bool prefill, bool checkLower,
+             bool checkUpper, bool keepOnEmpty, double lower, double upper);
+
+// The same two questions with a prompt of the program's own instead of a
+// message; the checks and their messages are the same.
+void askInteger(InputKit& kit, std::int16_t& value, std::string_view prompt, bool prefill,
+                bool checkLower, bool checkUpper, double lower, double upper);
+void askReal(InputKit& kit, double& value, std::string_view prompt, bool prefill, bool checkLower,
              bool checkUpper, bool keepOnEmpty, double lower, double upper);
 
 // The buffer starts as the yes-word (message 113); true when the answer,

@@ -55,5 +55,7 @@ inline constexpr int kMsgMoistureMapSubtitle = 138;   // also the strip chart's 
 inline constexpr int kMsgStepAxisCaption = 119;
 inline constexpr int kMsgDayCaption = 185;
 inline constexpr int kMsgStripCaption = 120;
+// The Glaser diagram of the assessments.
+inline constexpr int kMsgGlaserTitle = 134;
 
 } // namespace vaprix

@@ -9,14 +9,10 @@
 
 namespace vaprix {
 
-namespace {
-
 EditorContext editorContext(Program& program) {
     return EditorContext(program.console, program.messages, program.softKeys, program.settings,
                          program.fieldTables, program.catalogue, program.reportChannel);
 }
-
-} // namespace
 
 // The title screen names the files the editors leave current.
 void openConstructionEditor(Program& program) {

@@ -1,9 +1,14 @@
 #pragma once
 // The editors behind main-menu keys F1 to F5. Each returns to the menu, which
 // sets its own soft-key labels again.
+#include "forms/editor_context.h"
+
 namespace vaprix {
 
 struct Program;
+
+// What an editor works with, over the program's state.
+EditorContext editorContext(Program& program);
 
 void openConstructionEditor(Program& program);   // F1
 void openBoundaryEditor(Program& program);       // F2

@@ -1,4 +1,5 @@
 #include "shell/menu_loop.h"
+#include "shell/assessment_action.h"
 #include "shell/editor_actions.h"
 #include "shell/program.h"
 #include "shell/run_action.h"
@@ -53,10 +54,11 @@ using MenuAction = void (*)(Program&);
 // The main menu, one row a key. A key is on when it has an action here; its
 // label is its message, or the label built in below where the message file
 // has only blanks there (a file older than the program). Adding a key is a
-// row here, with its action (shell/editor_actions.h, shell/run_action.h),
-// its label in a line of data/vaprmess.txt that nothing uses yet, the same
-// line in docs/messages.md, the keys the quit question names (message 32)
-// when the new key is past them, and the key in the README's list of the menu.
+// row here, with its action (shell/editor_actions.h, shell/run_action.h,
+// shell/assessment_action.h), its label in a line of data/vaprmess.txt that
+// nothing uses yet, the same line in docs/messages.md, the keys the quit
+// question names (message 32) when the new key is past them, and the key in
+// the README's list of the menu.
 struct MenuKey {
     int key;              // F1..F10
     int message;          // its label
@@ -72,6 +74,7 @@ constexpr MenuKey kMenuKeys[] = {
     {5, 148, "Climategene-  rator", openClimateGenerator},
     {7, 150, "Run    diffu- sion   only", runPlainDiffusion},
     {8, 151, "Run    as     entered", runAsEntered},
+    {9, 91, "Assess-ment bystand- ards", openAssessment},   // 152 is the editors' key without a function
     {10, 153, "End", quitConfirmation},
 };
 

@@ -4,6 +4,7 @@
 // the report channel, the field tables, the project data and the graphics
 // devices. A test builds a fresh program in one line:
 //     VirtualConsole con; Program program(con);
+#include "forms/assessment_cells.h"
 #include "forms/field_tables.h"
 #include "graphics/graphics_devices.h"
 #include "model/material_catalogue.h"
@@ -52,6 +53,9 @@ struct Program {
     // Screen and printer devices for AD and PR as the settings hold them
     // when a diagram opens; the font is read at the first diagram.
     GraphicsDevices graphics;
+
+    // What the assessment screen (F9) chose, for the rest of the program run.
+    AssessmentScreenChoice assessmentChoice;
 
     bool quit = false;
     std::string userLine;

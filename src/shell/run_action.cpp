@@ -7,6 +7,7 @@
 #include "run/csv_results.h"
 #include "run/graphic_diagrams.h"
 #include "run/run_start.h"
+#include "shell/assessment_action.h"
 #include "shell/program.h"
 #include "ui/screen_helpers.h"
 
@@ -44,17 +45,21 @@ void showRefusal(Console& console, std::string_view text) {
 
 } // namespace
 
+void showRefusalAndWait(Console& console, std::string_view text) {
+    clearLines(console, kRefusalFirstLine, kRefusalPromptLine);
+    showRefusal(console, text);
+    console.gotoXY(1, kRefusalPromptLine);
+    console.write(kReturnPrompt);
+    waitForKey(console);
+}
+
 void runFromMenu(Program& program, int runKind) {
     program.settings.RunKind = runKind;
     const RunResult result = performRun(program);
     Console& console = program.console;
     switch (result.end) {
     case RunEnd::Refused:
-        clearLines(console, kRefusalFirstLine, kRefusalPromptLine);
-        showRefusal(console, result.text);
-        console.gotoXY(1, kRefusalPromptLine);
-        console.write(kReturnPrompt);
-        waitForKey(console);
+        showRefusalAndWait(console, result.text);
         break;
     case RunEnd::TooManyLayers:
         // The text is on the screen; the program ends once it has been read.
@@ -110,6 +115,7 @@ int runBatch(Program& program) {
             const bool headed = dest == kPrinterDevice ? settings.PI != 0 : settings.PI == 0 && settings.SI != 0;
             writeAssessmentReports(out, program.project, assessments, dest, !headed);
         }
+        drawBatchGlaserDiagrams(program, assessments);
     }
     return 0;
 }

@@ -26,11 +26,10 @@ done
 expect_at 22 1 "Con-"
 expect_at 22 73 "End"
 
-# F6 and F9 are not accepted; a letter and an arrow neither
+# F6 is not accepted; a letter and an arrow neither
 keys F6
-keys F9
 keys x Down
-screen_text | grep -qF "End VAPRIX?" && fail "F6, F9, x or Down was taken"
+screen_text | grep -qF "End VAPRIX?" && fail "F6, x or Down was taken"
 expect_at 2 25 "          VAPRIX"
 
 # F10, then another function key: back to the menu

@@ -229,15 +229,7 @@ struct ConstructionEditorTest : EditorTest {
         EXPECT_EQ(console.keysLeft(), 0u);
     }
     // the highlighted cells of a snapshot, as (column, line) of their first character
-    static std::vector<std::pair<int, int>> highlights(const ScreenBuffer& s) {
-        std::vector<std::pair<int, int>> found;
-        for (int line = 1; line <= 18; ++line)
-            for (int column = 1; column <= 80; ++column)
-                if (s.cell(column, line).bg == Colour::LightGrey &&
-                    (column == 1 || s.cell(column - 1, line).bg != Colour::LightGrey))
-                    found.emplace_back(column, line);
-        return found;
-    }
+    static std::vector<std::pair<int, int>> highlights(const ScreenBuffer& s) { return highlightedCells(s); }
 };
 
 TEST_F(ConstructionEditorTest, NewConstructionEnteredFromScratchIsSavedAndReported) {

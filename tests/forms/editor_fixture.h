@@ -9,6 +9,8 @@
 #include "support/temp_dir.h"
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace vaprix::test {
 
@@ -18,6 +20,18 @@ public:
     bool write(std::string_view b) override { bytes += b; return true; }
     std::string bytes;
 };
+
+// The highlighted cells of lines 1-18 of a snapshot, as (column, line) of
+// the first character of each.
+inline std::vector<std::pair<int, int>> highlightedCells(const ScreenBuffer& s) {
+    std::vector<std::pair<int, int>> found;
+    for (int line = 1; line <= 18; ++line)
+        for (int column = 1; column <= 80; ++column)
+            if (s.cell(column, line).bg == Colour::LightGrey &&
+                (column == 1 || s.cell(column - 1, line).bg != Colour::LightGrey))
+                found.emplace_back(column, line);
+    return found;
+}
 
 struct EditorTest : ::testing::Test {
     TempDir temp;   // first: the project folder is the current directory

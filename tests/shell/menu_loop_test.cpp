@@ -91,10 +91,9 @@ TEST(StartUp, HeadingLinesAndSettings) {
     EXPECT_FALSE(s.program.reportChannel.onPrinter());
 }
 
-TEST(MainLoop, F6AndF9AreIgnoredAndF10F10Quits) {
+TEST(MainLoop, F6IsIgnoredAndF10F10Quits) {
     Started s;
     s.con.functionKey(6);
-    s.con.functionKey(9);
     s.con.type("x");
     s.con.extended(scan::Down);
     s.con.extended(84);           // Shift+F1
@@ -107,6 +106,7 @@ TEST(MainLoop, F6AndF9AreIgnoredAndF10F10Quits) {
     EXPECT_EQ(titleScreens(s.con), 1);    // no key before F10 was taken
     EXPECT_EQ(s.con.text(1, 1, s.program.messages[33].size()), s.program.messages[33]);
     EXPECT_EQ(s.con.line(2), std::string(80, ' '));
+    EXPECT_EQ(s.program.softKeys.label(9), s.program.messages[91]) << "F9's label from the message file";
 }
 
 TEST(MainLoop, F10ThenAnotherKeyReturnsToTheMenu) {
@@ -172,7 +172,14 @@ TEST_P(MenuKeys, RunTheirActionsAndTheMenuReappears) {
     con.functionKey(7);
     con.key(kKeyEsc);
     con.functionKey(6);   // no action: ignored whatever the file
+    // F9: no assessment chosen, leave at once, keep the name
     con.functionKey(9);
+    con.key(kKeyEnter);
+    for (int i = 0; i < 2; ++i) {
+        con.extended(scan::Right);
+        con.key(kKeyEnter);
+    }
+    for (int key : {kKeyEsc, kKeyEnter}) con.key(key);
     con.functionKey(10);
     con.functionKey(10);
     con.takeWritten();
@@ -180,7 +187,7 @@ TEST_P(MenuKeys, RunTheirActionsAndTheMenuReappears) {
     EXPECT_EQ(program.settings.RunKind, 1);   // F7 was the last run
     EXPECT_EQ(program.settings.boundaryFile, "BEN90C3.BOC");   // F5 made it the current one
     EXPECT_EQ(con.keysLeft(), 0u);
-    EXPECT_EQ(titleScreens(con), 8);
+    EXPECT_EQ(titleScreens(con), 9);
 
     // the bar as the delivered file labels it, with the older file too
     SoftKeyBar bar(con);
@@ -188,8 +195,8 @@ TEST_P(MenuKeys, RunTheirActionsAndTheMenuReappears) {
     MessageTable delivered;
     ASSERT_TRUE(loadMessages(delivered, test::TempDir::source("data/vaprmess.txt").string()));
     for (int key = 1; key <= kSoftKeyCount; ++key) {
-        EXPECT_EQ(bar.label(key), delivered[143 + key]) << "F" << key;
-        EXPECT_EQ(bar.enabled(key), key != 6 && key != 9) << "F" << key;
+        EXPECT_EQ(bar.label(key), delivered[key == 9 ? 91 : 143 + key]) << "F" << key;
+        EXPECT_EQ(bar.enabled(key), key != 6) << "F" << key;
     }
 }
 
@@ -252,7 +259,8 @@ TEST(MainLoop, AKeyIsOnWhenItHasAnActionWhateverItsLabel) {
     EXPECT_EQ(titleScreens(con), 2);   // once at start, once after the run of F8
     EXPECT_EQ(program.settings.RunKind, 0);
     EXPECT_EQ(olderMessageFileNote(program.messages),
-              "vaprmess.txt is older than VAPRIX, built-in labels: F1 F2 F3 F4 F5 F7 F8 F10");
+              "vaprmess.txt is older than VAPRIX, built-in labels: F1 F2 F3 F4 F5 F7 F8 F9 F10");
+    EXPECT_EQ(program.softKeys.label(9), "Assess-ment bystand- ards   ");
     EXPECT_TRUE(program.notes.empty()) << "told on the first title screen only";
 }
 

@@ -75,7 +75,12 @@ TEST(MessageFile, FixedRolesOfSingleMessages) {
     for (int n : {100, 101}) EXPECT_EQ(m[n].size(), 5u) << n;
     // the comment-line parts of the climate generator use ten characters at most
     for (int n = 169; n <= 172; ++n) EXPECT_LE(m[n].size(), 10u) << n;
-    for (int n : {91, 134}) EXPECT_EQ(m[n], "") << n;
+    // F9's label, and the Glaser diagram's title after the 20 columns of 130
+    // within the 50 of the narrowest page
+    EXPECT_FALSE(m[91].empty());
+    EXPECT_LE(m[91].size(), 28u);
+    EXPECT_FALSE(m[134].empty());
+    EXPECT_LE(m[134].size(), 30u);
     // the assessment's labels fit in front of the W column, the year's with
     // room for its number
     for (int n : {53, 194, 195, 196}) EXPECT_LE(m[n].size(), 29u) << n;
