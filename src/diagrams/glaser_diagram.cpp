@@ -41,6 +41,11 @@ std::string climateFigures(const GlaserProfile& profile) {
     return text;
 }
 
+// The width of a text of the dot font in world x.
+double textWidth(const GraphicsLayer& g, std::size_t characters) {
+    return kGlyphDots * static_cast<double>(characters) / g.state(g.currentDevice()).scaleX;
+}
+
 // The vapour pressure of the line at sd (it is straight between points).
 double pressureAt(const GlaserProfile& profile, double sd) {
     const auto& points = profile.points;
@@ -110,7 +115,9 @@ void drawOutline(GraphicsLayer& g, const Project& project, const GlaserProfile& 
         if (layer < 1 || layer > kMaxLayers) continue;
         std::string name = project.construction.layerNames[layer];
         trimBoth(name);   // from its boundary on, whatever its field held
-        const double start = device.scaleX * points[i].sd + device.offsetX;
+        // a thin outer layer's name ends at the page's edge instead of past it
+        const double at = std::min(points[i].sd, device.windowX2 - 1 / device.scaleX - textWidth(g, name.size()));
+        const double start = device.scaleX * at + device.offsetX;
         int r = 1;
         for (int k = 1; k <= kNameRows; ++k) {
             if (rowEnd[k] < start) {
@@ -120,7 +127,7 @@ void drawOutline(GraphicsLayer& g, const Project& project, const GlaserProfile& 
             if (rowEnd[k] < rowEnd[r]) r = k;
         }
         rowEnd[r] = start + kGlyphDots * (static_cast<double>(name.size()) + 1);
-        g.DrawText(points[i].sd, P / 50 - r * P / 16, name);
+        g.DrawText(at, P / 50 - r * P / 16, name);
     }
     const double y = P / 50 - (kNameRows + 1) * P / 16;
     g.SetTextAlign(5);
@@ -143,9 +150,13 @@ void drawPlaces(GraphicsLayer& g, const GlaserProfile& profile, double P) {
         g.DrawLine(to, bar - tick, to, bar + tick);
         g.SelectLineStyle(3);
         g.DrawLine(place.sd, bar, place.sd, pressureAt(profile, place.sd));
-        // from its inner end, beside the line that at a boundary is the boundary
+        // from its inner end, beside the line that at a boundary is the boundary;
+        // where it would run past the outside surface into the temperature
+        // scale, on the inner side of that line
+        const double width = textWidth(g, place.where.size());
+        const double at = from + S / 100 + width <= S - S / 100 ? from + S / 100 : from - S / 100 - width;
         g.SetTextAlign(2);
-        g.DrawText(from + S / 100, P / 20, place.where);
+        g.DrawText(at, P / 20, place.where);
         g.SelectLineStyle(1);
         for (int end : {place.first, place.last}) {
             const GlaserPoint& point = profile.points[end];
