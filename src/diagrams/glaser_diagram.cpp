@@ -16,9 +16,6 @@ namespace vaprix {
 namespace {
 
 constexpr double kPressureStep = 500;   // [Pa]
-constexpr int kLowestTemperature = -20; // [C] first tick of the temperature scale
-constexpr int kLowestLabel = -10;       // [C] the first labelled one
-constexpr long long kMostTicks = 10000; // a scale of more ticks than dots only blackens the page
 constexpr int kNameRows = 4;            // rows of layer names below the construction; the fifth is sd's
 constexpr std::size_t kLongestTitle = 60;
 constexpr char kDegree = '\xF8';
@@ -54,40 +51,6 @@ double pressureAt(const GlaserProfile& profile, double sd) {
         if (sd <= b.sd) return b.sd > a.sd ? a.p + (b.p - a.p) * (sd - a.sd) / (b.sd - a.sd) : b.p;
     }
     return points.back().p;
-}
-
-void drawScales(GraphicsLayer& g, const SaturationLaw& law, double S, double P) {
-    // pressures: labels every 500 Pa, small ticks every 100
-    const double left = -S / 13;
-    g.DrawLine(left, 0, left, P);
-    for (long long q = 0, n = 0; q <= P && n <= kMostTicks; q += 100, ++n) {
-        if (q % 500 == 0) {
-            g.DrawLine(left, q, left + S / 24, q);
-            g.SetTextAlign(8);
-            g.DrawText(-S / 11, q, whole(q, 5));
-        } else {
-            g.DrawLine(left, q, left + S / 48, q);
-        }
-    }
-    // temperatures, at the standard's saturation pressure of each degree
-    const double right = 14 * S / 13;
-    g.DrawLine(right, 0, right, P);
-    for (int theta = kLowestTemperature; law.psat(theta) <= P && theta < 100; ++theta) {
-        const double h = law.psat(theta);
-        if (theta % 5 == 0) {
-            g.DrawLine(right - S / 24, h, right, h);
-            if (theta >= kLowestLabel) {
-                g.SetTextAlign(2);
-                g.DrawText(12 * S / 11, h, whole(theta, 4));
-            }
-        } else if (theta >= kLowestLabel) {
-            g.DrawLine(right - S / 48, h, right, h);
-        }
-    }
-    g.SetTextAlign(8);
-    g.DrawText(-S / 11, 3.2 * P / 3, "[Pa]");
-    g.SetTextAlign(2);
-    g.DrawText(12 * S / 11, 3.2 * P / 3, std::string("[") + kDegree + "C]");
 }
 
 // The surfaces, the layer boundaries at their sd, the bottom and top of the
@@ -264,7 +227,8 @@ void drawGlaserDiagram(DiagramContext& context, const Project& project, const Gl
     g.DrawText(0, 3.4 * P / 3, (page.standard + " " + page.climate + days).substr(0, kLongestTitle));
     g.DrawText(0, 3.2 * P / 3, climateFigures(profile));
 
-    drawScales(g, *page.saturation, S, P);
+    const SaturationLaw& law = *page.saturation;
+    drawPressureTemperatureScales(g, S, P, [&law](double theta) { return law.psat(theta); });
     drawOutline(g, project, profile, P);
     drawPlaces(g, profile, P);
     drawPressures(g, profile);
