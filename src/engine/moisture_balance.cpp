@@ -32,11 +32,7 @@ void initRunState(RunState& state, const Construction& construction) {
     if (N < 1 || N > kMaxLayers)
         throw std::invalid_argument("a run needs a construction of 1 to 30 layers");
 
-    const History history = state.history;
-    const CondensationVerdict verdict = state.verdict;
-    state = RunState{};
-    state.history = history;
-    state.verdict = verdict;
+    static_cast<PassState&>(state) = PassState{};
 
     state.layerCount = N;
     state.leftRs = construction.left.Rs;
@@ -83,8 +79,7 @@ void limitDrying(RunState& state) {
 
     // Without any evaporation no face counts a deficit.
     bool dries = false;
-    for (int i = 1; i <= NI; ++i)
-        if (!(faces[i].netCond >= 0)) dries = true;
+    for (int i = 1; i <= NI && !dries; ++i) dries = !(faces[i].netCond >= 0);
     if (!dries) return;
 
     // A wet sub-layer and its two faces are one balance: its left face

@@ -55,17 +55,15 @@ std::uint32_t wetSet(const RunState& state) {
     std::uint32_t set = 0;
     const int NI = state.interfaceCount;
     const int NL = state.subLayerCount;
-    for (int i = 1; i <= NI; ++i)
-        if (state.interfaces[i].stored > 0) set |= std::uint32_t{1} << i;
-    for (int j = 1; j <= NL; ++j)
-        if (state.subLayers[j].w > 0) set |= std::uint32_t{3} << j;
+    // without branches: which of them are wet changes from step to step
+    for (int i = 1; i <= NI; ++i) set |= std::uint32_t{state.interfaces[i].stored > 0} << i;
+    for (int j = 1; j <= NL; ++j) set |= (std::uint32_t{state.subLayers[j].w > 0} * 3) << j;
     return set;
 }
 
 std::uint32_t pinnedSet(const RunState& state) {
     std::uint32_t set = 0;
-    for (int i = 1; i <= state.interfaceCount; ++i)
-        if (state.interfaces[i].pinned) set |= std::uint32_t{1} << i;
+    for (int i = 1; i <= state.interfaceCount; ++i) set |= std::uint32_t{state.interfaces[i].pinned} << i;
     return set;
 }
 
