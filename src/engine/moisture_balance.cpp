@@ -79,7 +79,8 @@ void limitDrying(RunState& state) {
 
     // Without any evaporation no face counts a deficit.
     bool dries = false;
-    for (int i = 1; i <= NI && !dries; ++i) dries = !(faces[i].netCond >= 0);
+    for (int i = 1; i <= NI; ++i)
+        if (!(faces[i].netCond >= 0)) dries = true;
     if (!dries) return;
 
     // A wet sub-layer and its two faces are one balance: its left face
