@@ -87,4 +87,43 @@ double dayTickSpacing(double days) {
     return std::pow(10.0, std::trunc(std::log10(days)) + 1) / 50;
 }
 
+void drawPressureTemperatureScales(GraphicsLayer& g, double width, double P,
+                                   const std::function<double(double)>& psat) {
+    // A scale of more ticks than a page has dots only blackens it (a period
+    // of some hundred degrees); the ticks stop there.
+    constexpr long long kMostTicks = 10000;
+    constexpr int kLowestTemperature = -20; // [C] first tick of the temperature scale
+    constexpr int kLowestLabel = -10;       // [C] the first labelled one
+    constexpr char kDegree = '\xF8';
+    const double left = -width / 13;
+    g.DrawLine(left, 0, left, P);
+    for (long long q = 0, n = 0; q <= P && n <= kMostTicks; q += 100, ++n) {
+        if (q % 500 == 0) {
+            g.DrawLine(left, q, left + width / 24, q);
+            g.SetTextAlign(8);
+            g.DrawText(-width / 11, q, whole(q, 5));
+        } else {
+            g.DrawLine(left, q, left + width / 48, q);
+        }
+    }
+    const double right = 14 * width / 13;
+    g.DrawLine(right, 0, right, P);
+    for (int theta = kLowestTemperature; psat(theta) <= P; ++theta) {
+        const double h = psat(theta);
+        if (theta % 5 == 0) {
+            g.DrawLine(right - width / 24, h, right, h);
+            if (theta >= kLowestLabel) {
+                g.SetTextAlign(2);
+                g.DrawText(12 * width / 11, h, whole(theta, 4));
+            }
+        } else if (theta >= kLowestLabel) {
+            g.DrawLine(right - width / 48, h, right, h);
+        }
+    }
+    g.SetTextAlign(8);
+    g.DrawText(-width / 11, 3.2 * P / 3, "[Pa]");
+    g.SetTextAlign(2);
+    g.DrawText(12 * width / 11, 3.2 * P / 3, std::string("[") + kDegree + "C]");
+}
+
 } // namespace vaprix

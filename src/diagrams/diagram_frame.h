@@ -4,6 +4,7 @@
 // with its key wait, and the note of a diagram that cannot be drawn.
 #include "diagrams/diagram_context.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,13 @@ std::string labelled(MessageTable& messages, int n, std::string_view text);
 
 // A whole number right-aligned in `width` columns (a longer one in full).
 std::string whole(long long value, int width);
+
+// The two scales of a pressure diagram `width` wide and `P` high: pascals
+// on the left (labels every 500 Pa, small ticks every 100), degrees on the
+// right at the saturation pressure `psat` of each degree, and their captions
+// above them.
+void drawPressureTemperatureScales(GraphicsLayer& g, double width, double P,
+                                   const std::function<double(double)>& psat);
 
 // The layers' total thickness T [m] and the run's length D [days].
 double thickness(const DiagramRun& run);

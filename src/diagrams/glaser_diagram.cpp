@@ -16,9 +16,6 @@ namespace vaprix {
 namespace {
 
 constexpr double kPressureStep = 500;   // [Pa]
-constexpr int kLowestTemperature = -20; // [C] first tick of the temperature scale
-constexpr int kLowestLabel = -10;       // [C] the first labelled one
-constexpr long long kMostTicks = 10000; // a scale of more ticks than dots only blackens the page
 constexpr int kNameRows = 4;            // rows of layer names below the construction; the fifth is sd's
 constexpr std::size_t kLongestTitle = 60;
 constexpr char kDegree = '\xF8';
@@ -41,6 +38,11 @@ std::string climateFigures(const GlaserProfile& profile) {
     return text;
 }
 
+// The width of a text of the dot font in world x.
+double textWidth(const GraphicsLayer& g, std::size_t characters) {
+    return kGlyphDots * static_cast<double>(characters) / g.state(g.currentDevice()).scaleX;
+}
+
 // The vapour pressure of the line at sd (it is straight between points).
 double pressureAt(const GlaserProfile& profile, double sd) {
     const auto& points = profile.points;
@@ -49,40 +51,6 @@ double pressureAt(const GlaserProfile& profile, double sd) {
         if (sd <= b.sd) return b.sd > a.sd ? a.p + (b.p - a.p) * (sd - a.sd) / (b.sd - a.sd) : b.p;
     }
     return points.back().p;
-}
-
-void drawScales(GraphicsLayer& g, const SaturationLaw& law, double S, double P) {
-    // pressures: labels every 500 Pa, small ticks every 100
-    const double left = -S / 13;
-    g.DrawLine(left, 0, left, P);
-    for (long long q = 0, n = 0; q <= P && n <= kMostTicks; q += 100, ++n) {
-        if (q % 500 == 0) {
-            g.DrawLine(left, q, left + S / 24, q);
-            g.SetTextAlign(8);
-            g.DrawText(-S / 11, q, whole(q, 5));
-        } else {
-            g.DrawLine(left, q, left + S / 48, q);
-        }
-    }
-    // temperatures, at the standard's saturation pressure of each degree
-    const double right = 14 * S / 13;
-    g.DrawLine(right, 0, right, P);
-    for (int theta = kLowestTemperature; law.psat(theta) <= P && theta < 100; ++theta) {
-        const double h = law.psat(theta);
-        if (theta % 5 == 0) {
-            g.DrawLine(right - S / 24, h, right, h);
-            if (theta >= kLowestLabel) {
-                g.SetTextAlign(2);
-                g.DrawText(12 * S / 11, h, whole(theta, 4));
-            }
-        } else if (theta >= kLowestLabel) {
-            g.DrawLine(right - S / 48, h, right, h);
-        }
-    }
-    g.SetTextAlign(8);
-    g.DrawText(-S / 11, 3.2 * P / 3, "[Pa]");
-    g.SetTextAlign(2);
-    g.DrawText(12 * S / 11, 3.2 * P / 3, std::string("[") + kDegree + "C]");
 }
 
 // The surfaces, the layer boundaries at their sd, the bottom and top of the
@@ -110,7 +78,9 @@ void drawOutline(GraphicsLayer& g, const Project& project, const GlaserProfile& 
         if (layer < 1 || layer > kMaxLayers) continue;
         std::string name = project.construction.layerNames[layer];
         trimBoth(name);   // from its boundary on, whatever its field held
-        const double start = device.scaleX * points[i].sd + device.offsetX;
+        // a thin outer layer's name ends at the page's edge instead of past it
+        const double at = std::min(points[i].sd, device.windowX2 - 1 / device.scaleX - textWidth(g, name.size()));
+        const double start = device.scaleX * at + device.offsetX;
         int r = 1;
         for (int k = 1; k <= kNameRows; ++k) {
             if (rowEnd[k] < start) {
@@ -120,7 +90,7 @@ void drawOutline(GraphicsLayer& g, const Project& project, const GlaserProfile& 
             if (rowEnd[k] < rowEnd[r]) r = k;
         }
         rowEnd[r] = start + kGlyphDots * (static_cast<double>(name.size()) + 1);
-        g.DrawText(points[i].sd, P / 50 - r * P / 16, name);
+        g.DrawText(at, P / 50 - r * P / 16, name);
     }
     const double y = P / 50 - (kNameRows + 1) * P / 16;
     g.SetTextAlign(5);
@@ -143,9 +113,13 @@ void drawPlaces(GraphicsLayer& g, const GlaserProfile& profile, double P) {
         g.DrawLine(to, bar - tick, to, bar + tick);
         g.SelectLineStyle(3);
         g.DrawLine(place.sd, bar, place.sd, pressureAt(profile, place.sd));
-        // from its inner end, beside the line that at a boundary is the boundary
+        // from its inner end, beside the line that at a boundary is the boundary;
+        // where it would run past the outside surface into the temperature
+        // scale, on the inner side of that line
+        const double width = textWidth(g, place.where.size());
+        const double at = from + S / 100 + width <= S - S / 100 ? from + S / 100 : from - S / 100 - width;
         g.SetTextAlign(2);
-        g.DrawText(from + S / 100, P / 20, place.where);
+        g.DrawText(at, P / 20, place.where);
         g.SelectLineStyle(1);
         for (int end : {place.first, place.last}) {
             const GlaserPoint& point = profile.points[end];
@@ -253,7 +227,8 @@ void drawGlaserDiagram(DiagramContext& context, const Project& project, const Gl
     g.DrawText(0, 3.4 * P / 3, (page.standard + " " + page.climate + days).substr(0, kLongestTitle));
     g.DrawText(0, 3.2 * P / 3, climateFigures(profile));
 
-    drawScales(g, *page.saturation, S, P);
+    const SaturationLaw& law = *page.saturation;
+    drawPressureTemperatureScales(g, S, P, [&law](double theta) { return law.psat(theta); });
     drawOutline(g, project, profile, P);
     drawPlaces(g, profile, P);
     drawPressures(g, profile);

@@ -101,40 +101,7 @@ void drawProfileDiagram(DiagramContext& context, const DiagramRun& run, int year
                        " (" + periodName + ")" + " " + trimMessage(m, kMsgStep) + whole(step, 2);
     g.DrawText(0, 3.2 * P / 3, when.substr(0, 60));
 
-    // pressure scale: labels every 500 Pa, small ticks every 100
-    const double left = -T / 13;
-    g.DrawLine(left, 0, left, P);
-    for (long long q = 0, n = 0; q <= P && n <= kMostTicks; q += 100, ++n) {
-        if (q % 500 == 0) {
-            g.DrawLine(left, q, left + T / 24, q);
-            g.SetTextAlign(8);
-            g.DrawText(-T / 11, q, whole(q, 5));
-        } else {
-            g.DrawLine(left, q, left + T / 48, q);
-        }
-    }
-
-    // temperature scale, at the saturation pressure of each degree
-    const double right = 14 * T / 13;
-    g.DrawLine(right, 0, right, P);
-    for (int theta = kLowestTemperature; saturationPressure(theta) <= P; ++theta) {
-        const double h = saturationPressure(theta);
-        if (theta % 5 == 0) {
-            g.DrawLine(right - T / 24, h, right, h);
-            if (theta >= kLowestLabel) {
-                g.SetTextAlign(2);
-                g.DrawText(12 * T / 11, h, whole(theta, 4));
-            }
-        } else if (theta >= kLowestLabel) {
-            g.DrawLine(right - T / 48, h, right, h);
-        }
-    }
-
-    // captions
-    g.SetTextAlign(8);
-    g.DrawText(-T / 11, 3.2 * P / 3, "[Pa]");
-    g.SetTextAlign(2);
-    g.DrawText(12 * T / 11, 3.2 * P / 3, degreeCaption());
+    drawPressureTemperatureScales(g, T, P, saturationPressure);
 
     // the construction, its layer names and the pressure lines
     drawProfileOutline(g, run);

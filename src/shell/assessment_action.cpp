@@ -7,6 +7,7 @@
 #include "reports/assessment_reports.h"
 #include "run/run_check.h"
 #include "shell/editor_actions.h"
+#include "shell/menu_loop.h"
 #include "shell/program.h"
 #include "shell/run_action.h"
 
@@ -40,14 +41,16 @@ void openAssessment(Program& program) {
     if (!choice.assessments.any()) return;
 
     Console& console = program.console;
-    console.clearScreen();
     // diffusion only: the moisture values are no business of the assessments
     std::string refusal = runRefusal(program.project, true);
     if (refusal.empty()) refusal = assessmentRefusal(program.project.construction);
     if (!refusal.empty()) {
+        // as a refused run from F8: under the status block that names the file
+        showTitleScreen(program);
         showRefusalAndWait(console, refusal);
         return;
     }
+    console.clearScreen();
     const AssessmentResults results = assessProject(program.project, loadStandardsData(), choice.assessments);
     ReportContext out{program.reportChannel, program.messages, program.settings};
     try {

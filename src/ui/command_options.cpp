@@ -7,6 +7,7 @@ namespace vaprix {
 namespace {
 constexpr std::string_view kCsv = "--csv";
 constexpr std::string_view kAssess = "--assess";
+constexpr std::size_t kPositionalArguments = 7;
 
 bool isOption(const std::string& arg) { return arg.size() >= 2 && arg.compare(0, 2, "--") == 0; }
 
@@ -75,6 +76,11 @@ CommandOptions readCommandOptions(const std::vector<std::string>& args) {
         }
     }
     options.arguments.assign(args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+    // Beyond the seven arguments nothing is read, so an option put there
+    // would be dropped without a word and the run end as if it were done.
+    for (std::size_t k = kPositionalArguments; k < options.arguments.size() && options.refused.empty(); ++k)
+        if (isOption(options.arguments[k]))
+            options.refused = "options come before the seven arguments, not after them: " + options.arguments[k];
     return options;
 }
 

@@ -179,6 +179,42 @@ TEST(GlaserDiagram, EveryPrinterTypesPageHoldsTheTitlesBesideTheTemperatureCapti
     }
 }
 
+// The device x from which a row of text reads `text` whole, searched from
+// `from` to `to`; -1 where it is nowhere whole.
+int wholeAt(const Picture& pic, const DotFont& font, int from, int to, int top, const std::string& text) {
+    for (int x = from; x <= to; ++x)
+        if (readText(pic, font, x, top, static_cast<int>(text.size())) == text) return x;
+    return -1;
+}
+
+TEST(GlaserDiagram, NamesNearTheOutsideEndStayOnThePage) {
+    // a thin outer render of little sd, the plane just inside it
+    GlaserProfile g = condensationProfile();
+    g.points = {point(0, 2064, 1200, 2, 3), point(2.5, 1500, 850, 2, 0), point(4.9, 500, 500, 1, 2, true),
+                point(5, 480, 300, 0, 1)};
+    g.places[0].first = g.places[0].last = 2;
+    g.places[0].sd = 4.9;
+    for (int pr = 1; pr <= 8; ++pr) {
+        SCOPED_TRACE(pr);
+        GlaserFixture f;
+        f.settings.PR = pr;
+        f.project.construction.layerNames[1] = "Silicate render";
+        drawGlaserDiagram(f.context, f.project, f.page(g));
+        ASSERT_EQ(f.printer.pages.size(), 1u);
+        const Picture pic = Picture::of(f.lastPage());
+        const Mapping m = GlaserFixture::window(f.lastPage().surface(), 5, 2500);
+        const double P = 2500;
+        // the layer's name ends at the page's edge instead of past it
+        const int name = wholeAt(pic, f.font, m.X(2.5), m.X(4.9), m.Y(P / 50 - P / 16) + 4, "Silicate render");
+        EXPECT_GE(name, m.X(2.5));
+        EXPECT_LE(name + 8 * 15, pic.width);
+        // the plane's name, which would run into the temperature scale, inside its boundary
+        const int plane = wholeAt(pic, f.font, m.X(4), m.X(5), m.Y(P / 20) + 4, "IF 2");
+        EXPECT_GE(plane, m.X(4));
+        EXPECT_LE(plane + 8 * 4, m.X(4.9));
+    }
+}
+
 TEST(GlaserDiagram, PressureTopIsTheNextMultipleOf500Above) {
     struct Case {
         double highest;

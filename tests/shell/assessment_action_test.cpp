@@ -118,16 +118,23 @@ TEST(AssessmentAction, ADensityOutOfItsBoundsIsRefusedUnderTheStatusBlock) {
     d.con.functionKey(9);
     d.con.key(kKeyEsc);
     d.con.key(kKeyEnter);
+    // the screen as it waits for the key back to the menu
+    EXPECT_THROW(runMainLoop(*d.program), OutOfKeys);
+    EXPECT_EQ(d.con.line(2).substr(24, 16), "          VAPRIX");
+    EXPECT_EQ(d.con.line(12).substr(49, 12), "VAPRWORK.WAL") << "the status block names the file";
+    EXPECT_EQ(d.con.line(18).substr(0, 53), "Layer 1 (Clinker 2000): dry density RHO 0 is below 1.");
+    EXPECT_EQ(d.con.line(19).substr(0, 36), "Press any key to return to the menu.");
+    const std::string written = d.con.takeWritten();
+    EXPECT_NE(written.find("Layer 1 (Clinker 2000): dry density RHO 0 is below 1."), std::string::npos);
+    EXPECT_EQ(written.find("Verdict"), std::string::npos) << "no report";
+    EXPECT_TRUE(d.presenter->shown.empty());
+
     d.con.key('x');   // back to the menu
     d.con.functionKey(10);
     d.con.functionKey(10);
     runMainLoop(*d.program);
     EXPECT_EQ(d.con.keysLeft(), 0u);
-    const std::string written = d.con.takeWritten();
-    EXPECT_NE(written.find("Layer 1 (Clinker 2000): dry density RHO 0 is below 1."), std::string::npos);
-    EXPECT_NE(written.find("Press any key to return to the menu."), std::string::npos);
-    EXPECT_EQ(written.find("Verdict"), std::string::npos) << "no report";
-    EXPECT_TRUE(d.presenter->shown.empty());
+    EXPECT_TRUE(d.program->quit);
 }
 
 TEST(AssessmentAction, ABatchRunDrawsTheDiagramsWhenTheProfileDiagramIsSelected) {

@@ -170,6 +170,11 @@ TEST(CommandLine, OptionsComeBeforeThePositionalArguments) {
         // after the first plain name everything is positional, as before
         {{"WALL1", "--csv", "out"}, "", "", false, false, {"WALL1", "--csv", "out"}},
         {{"-5", "x"}, "", "", false, false, {"-5", "x"}},
+        // an option after the seventh argument would be dropped unread
+        {{"W", "B", "H", "0", "0", "12", "0", "--assess", "all"}, "",
+         "options come before the seven arguments, not after them: --assess", false, false,
+         {"W", "B", "H", "0", "0", "12", "0", "--assess", "all"}},
+        {{"W", "B", "H", "0", "0", "12", "0", "x"}, "", "", false, false, {"W", "B", "H", "0", "0", "12", "0", "x"}},
         // "--" ends the options, for a project whose name starts with "--"
         {{"--", "--odd"}, "", "", false, false, {"--odd"}},
     };
