@@ -144,26 +144,31 @@ void holdOnInterfaces(RunState& state) {
 // moves currentInterface on with the face it points at.
 template <class Takes, class TowardsLeft>
 void walkStoringInterfaces(RunState& state, Takes takes, TowardsLeft towardsLeft, bool newTransfer) {
-    state.currentInterface = 1;
-    while (state.currentInterface <= state.interfaceCount) {
-        const int i = state.currentInterface;
+    // The walk's position is kept in a local and handed over only to a
+    // transfer, which may move it on with a cut.
+    int i = 1;
+    while (i <= state.interfaceCount) {
         InterfaceState& face = state.interfaces[i];
         // most interfaces have nothing this phase takes: their neighbours need no look
-        const bool taken = takes(face.netCond);
-        const double capL = taken ? capOf(state, i - 1) : 0;
-        const double capR = taken ? capOf(state, i) : 0;
-        if (taken && !(capL == 0 && capR == 0)) {
-            const bool left = capL != 0 && capR != 0 ? towardsLeft(i) : capL != 0;
-            const double amount = face.netCond;
-            face.netCond = 0;
-            if (newTransfer) state.bounce = 0;
-            if (left)
-                moveMoisture(state, amount, i - 1, -1);
-            else
-                moveMoisture(state, amount, state.currentInterface, +1);
+        if (takes(face.netCond)) {
+            const double capL = capOf(state, i - 1);
+            const double capR = capOf(state, i);
+            if (!(capL == 0 && capR == 0)) {
+                const bool left = capL != 0 && capR != 0 ? towardsLeft(i) : capL != 0;
+                const double amount = face.netCond;
+                face.netCond = 0;
+                if (newTransfer) state.bounce = 0;
+                state.currentInterface = i;
+                if (left)
+                    moveMoisture(state, amount, i - 1, -1);
+                else
+                    moveMoisture(state, amount, i, +1);
+                i = state.currentInterface;
+            }
         }
-        state.currentInterface = state.currentInterface + 1;
+        ++i;
     }
+    state.currentInterface = i;
 }
 
 // Phase 2: condensate next to storing layers soaks in on the side of the

@@ -32,11 +32,7 @@ void initRunState(RunState& state, const Construction& construction) {
     if (N < 1 || N > kMaxLayers)
         throw std::invalid_argument("a run needs a construction of 1 to 30 layers");
 
-    const History history = state.history;
-    const CondensationVerdict verdict = state.verdict;
-    state = RunState{};
-    state.history = history;
-    state.verdict = verdict;
+    static_cast<PassState&>(state) = PassState{};
 
     state.layerCount = N;
     state.leftRs = construction.left.Rs;

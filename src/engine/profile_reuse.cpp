@@ -21,15 +21,12 @@ bool temperaturesHold(const RunState& state) {
     return true;
 }
 
+// Taken over, the temperatures need no copying back: only a forming writes
+// an interface's theta and ps (a cut or a merge moves the other values along
+// and changes the table, so that they are formed afresh).
 void formTemperatures(RunState& state) {
     TemperatureCache& c = state.cache.temperatures;
-    if (temperaturesHold(state)) {
-        for (int i = 1; i <= state.interfaceCount; ++i) {
-            state.interfaces[i].theta = c.theta[i];
-            state.interfaces[i].ps = c.ps[i];
-        }
-        return;
-    }
+    if (temperaturesHold(state)) return;
     computeTemperatures(state, c.valid ? &c : nullptr);
     c.valid = true;
     c.interfaceCount = state.interfaceCount;
@@ -62,13 +59,6 @@ std::uint32_t wetSet(const RunState& state) {
     return set;
 }
 
-std::uint32_t pinnedSet(const RunState& state) {
-    std::uint32_t set = 0;
-    for (int i = 1; i <= state.interfaceCount; ++i)
-        if (state.interfaces[i].pinned) set |= std::uint32_t{1} << i;
-    return set;
-}
-
 // The line and the fluxes of the step before still hold when they start
 // from the same temperatures and wet interfaces, through the same vapour
 // resistances, between the same airs, over the same step.
@@ -86,20 +76,13 @@ bool lineHolds(const RunState& state, std::uint32_t anchors) {
     return true;
 }
 
+// The amounts of the step, which the drying limit, the placement and a cut
+// or a merge change after the line is done. The line itself (p, pinned and
+// the fluxes) is written only when it is formed, so it stands as it was.
 void takeOverLine(RunState& state) {
     const ProfileCache& c = state.cache.profile;
-    for (int i = 1; i <= state.interfaceCount; ++i) {
-        InterfaceState& face = state.interfaces[i];
-        face.p = c.p[i];
-        face.pinned = (c.pinned >> i) & 1;
-        face.netCond = c.netCond[i];
-    }
-    for (int j = 1; j <= state.subLayerCount; ++j) {
-        state.flux[j] = c.flux[j];
-        state.stepFlux[j] = c.stepFlux[j];
-    }
-    state.fluxLeft = c.fluxLeft;
-    state.fluxRight = c.fluxRight;
+    for (int i = 1; i <= state.interfaceCount; ++i) state.interfaces[i].netCond = c.netCond[i];
+    for (int j = 1; j <= state.subLayerCount; ++j) state.stepFlux[j] = c.stepFlux[j];
     state.stepFluxLeft = c.stepFluxLeft;
     state.stepFluxRight = c.stepFluxRight;
     state.totalNetCond = c.totalNetCond;
@@ -120,17 +103,8 @@ void keepLine(RunState& state, std::uint32_t anchors) {
     c.dt = period.dt;
     c.duration = period.duration;
     for (int j = 1; j <= resistancesRead(state); ++j) c.Z[j] = state.subLayers[j].Z;
-    for (int j = 1; j <= state.subLayerCount; ++j) {
-        c.flux[j] = state.flux[j];
-        c.stepFlux[j] = state.stepFlux[j];
-    }
-    for (int i = 1; i <= state.interfaceCount; ++i) {
-        c.p[i] = state.interfaces[i].p;
-        c.netCond[i] = state.interfaces[i].netCond;
-    }
-    c.pinned = pinnedSet(state);
-    c.fluxLeft = state.fluxLeft;
-    c.fluxRight = state.fluxRight;
+    for (int j = 1; j <= state.subLayerCount; ++j) c.stepFlux[j] = state.stepFlux[j];
+    for (int i = 1; i <= state.interfaceCount; ++i) c.netCond[i] = state.interfaces[i].netCond;
     c.stepFluxLeft = state.stepFluxLeft;
     c.stepFluxRight = state.stepFluxRight;
     c.totalNetCond = state.totalNetCond;
@@ -143,7 +117,7 @@ void computeProfile(RunState& state) {
     formTemperatures(state);
     const std::uint32_t anchors = wetSet(state);
     if (lineHolds(state, anchors)) {
-        // every p and pinned pinWetInterfaces would set is taken over too
+        // every p and pinned pinWetInterfaces would set stands as it was
         takeOverLine(state);
         return;
     }

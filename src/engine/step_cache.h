@@ -22,7 +22,8 @@ inline bool sameBits(double a, double b) {
 
 // theta and ps of the interfaces, from the period's air temperatures, the
 // surface resistance of side 1, R_T and the sub-layers' R. Formed afresh, it
-// still lends its ps to an interface whose theta keeps the same bits.
+// still lends its ps to an interface whose theta keeps the same bits. Taken
+// over, the interfaces still hold them: only a forming writes them.
 struct TemperatureCache {
     bool valid = false;
     int interfaceCount = 0;
@@ -36,6 +37,9 @@ struct TemperatureCache {
 // The vapour-pressure line and the fluxes, from the temperatures (by the
 // count above), the interfaces held at saturation when the line is started,
 // the vapour resistances, the air's vapour pressures and the step length.
+// Taken over, the line (p, pinned, the fluxes) still stands in the state, as
+// only a forming writes it; the step's amounts, which the drying limit, the
+// placement and the table's cuts and merges change, are kept here.
 struct ProfileCache {
     bool valid = false;
     std::uint64_t temperaturesFormed = 0;
@@ -45,12 +49,9 @@ struct ProfileCache {
     double leftZ = 0, rightZ = 0, p1 = 0, p2 = 0, dt = 0, duration = 0;
     std::array<double, kMaxSubLayers + 1> Z{};
 
-    std::array<double, kMaxInterfaceSlots + 1> p{};
-    std::uint32_t pinned = 0;    // bit i: interface i pinned when the line was done
     std::array<double, kMaxInterfaceSlots + 1> netCond{};
-    std::array<double, kMaxSubLayers + 1> flux{};
     std::array<double, kMaxSubLayers + 1> stepFlux{};
-    double fluxLeft = 0, fluxRight = 0, stepFluxLeft = 0, stepFluxRight = 0, totalNetCond = 0;
+    double stepFluxLeft = 0, stepFluxRight = 0, totalNetCond = 0;
     std::uint64_t formed = 0;   // counts the times it was formed afresh
 };
 

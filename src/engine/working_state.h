@@ -74,7 +74,8 @@ inline constexpr CondensationVerdict kMoistureHeld = 2;
 // Water held beyond this counts as held, for the verdict and the assessment [kg/m2].
 inline constexpr double kWaterHeldLimit = 0.001;
 
-struct RunState {
+// What one pass computes; initRunState starts it afresh.
+struct PassState {
     int subLayerCount = 0;     // NL, 1..30
     int interfaceCount = 0;    // NI = NL + 1
     std::array<SubLayer, kMaxSubLayers + 1> subLayers{};
@@ -111,8 +112,11 @@ struct RunState {
 
     // What the next step may take over; initRunState starts it empty.
     StepCache cache;
+};
 
-    // Kept across the passes of a complete run: initRunState leaves them.
+struct RunState : PassState {
+    // Kept across the passes of a complete run: initRunState leaves them
+    // where they are (the history alone is 48 kB).
     History history;
     CondensationVerdict verdict = kNoCondensation;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace vaprix {
@@ -106,9 +107,10 @@ RunResult RunDriver::runReports() {
 
     channel.selectReportOutput(kScreenDevice);
     channel.console().clearScreen();
-    state_ = RunState{};
+    // a new run starts from nothing, made in place: the state with its
+    // history is too large to be built beside it and copied
+    std::construct_at(&state_);
     historySteps_ = 0;
-    state_.verdict = 0;
 
     if (settings.PI != 0)
         printReportHeading(out, project.heading, kPrinterDevice);
