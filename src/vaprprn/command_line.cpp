@@ -70,6 +70,10 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             c.action = CommandLine::Action::Help;
             return c;
         }
+        if (a == "--page-numbers") {
+            c.options.pageNumbers = true;
+            continue;
+        }
         if (a == "--pdf" || a == "--png") {
             const OutputFormat f = a == "--pdf" ? OutputFormat::Pdf : OutputFormat::Png;
             if (format && *format != f) return refuse("--pdf and --png cannot both be given");
@@ -83,10 +87,18 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             name = a.substr(0, eq);
             value = a.substr(eq + 1);
         }
-        if (name != "--printer" && name != "--dpi") return refuse("unknown option " + a);
+        if (name != "--printer" && name != "--dpi" && name != "--paper") return refuse("unknown option " + a);
         if (eq == std::string::npos) {
             if (i + 1 >= args.size()) return refuse(name + " needs a value");
             value = args[++i];
+        }
+        if (name == "--paper") {
+            std::string paper = value;
+            for (char& ch : paper) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+            if (paper == "a4") c.options.sheet = kA4Sheet;
+            else if (paper == "letter") c.options.sheet = kLetterSheet;
+            else return refuse("--paper takes a4 or letter, not '" + value + "'");
+            continue;
         }
         const std::optional<int> n = wholeNumber(value);
         if (name == "--printer") {
@@ -113,7 +125,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return "usage: vaprprn --printer N [--png | --pdf] [--dpi D] INPUT OUTPUT\n"
+    return "usage: vaprprn --printer N [--paper a4 | letter] [--page-numbers]\n"
+           "               [--png | --pdf] [--dpi D] INPUT OUTPUT\n"
            "       vaprprn --help\n";
 }
 
@@ -124,6 +137,10 @@ std::string helpText() {
            "sheet of paper, or one PNG picture per sheet.\n"
            "\n"
            "  --printer N  the printer type the bytes were sent for: PR " + printerTypeRange() + "\n"
+           "  --paper P    a4 (the default) or letter: the size of the sheets, and the\n"
+           "               form length a form feed moves the paper on by\n"
+           "  --page-numbers\n"
+           "               \"page N of M\" in the top margin of every sheet\n"
            "  --pdf        OUTPUT is a PDF file (the default unless OUTPUT ends in .png)\n"
            "  --png        one PNG file per sheet: OUTPUT with -001, -002, ... before .png;\n"
            "               once they are all in place, the pictures of that name beyond\n"
@@ -135,9 +152,10 @@ std::string helpText() {
            "\n"
            "Text is code page 437 at 10 characters per inch and 6 lines per inch until a\n"
            "line-spacing command sets another. CR without LF prints over the same line;\n"
-           "a form feed ends the sheet. The paper is continuous, 8.5 x 11 inch sheets;\n"
-           "printing starts 0.25 inch from the left edge and 0.5 inch below the top of\n"
-           "form, and a form longer than a sheet runs on over the perforation.\n"
+           "a form feed ends the sheet. The paper is continuous, in sheets of A4 (210 x\n"
+           "297 mm) or letter (8.5 x 11 inch); printing starts 0.25 inch from the left\n"
+           "edge and 0.5 inch below the top of form, and a form longer than a sheet runs\n"
+           "on over the perforation.\n"
            "\n"
            "Dots are placed at the printer's resolution (dots per inch across x down):\n" +
            printerTypeTable() +

@@ -1,5 +1,6 @@
 #pragma once
-// vaprprn --printer N [--png | --pdf] [--dpi D] INPUT OUTPUT
+// vaprprn --printer N [--paper a4 | letter] [--page-numbers] [--png | --pdf] [--dpi D] INPUT OUTPUT
+#include "vaprprn/paper_units.h"
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@ struct Options {
     int printer = 0;                       // PR, a row of the printer-type table
     OutputFormat format = OutputFormat::Pdf;
     int dotsPerInch = 0;                   // PNG pictures
+    SheetSize sheet = kA4Sheet;            // the paper, and so the form length
+    bool pageNumbers = false;              // "page N of M" in the top margin
     std::string input;                     // "-" = standard input
     std::string output;
 };

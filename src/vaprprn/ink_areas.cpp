@@ -11,10 +11,10 @@ struct Run {
     Ticks pitchY;
 };
 
-void addRuns(const DotBlock& block, std::vector<Run>& runs) {
+void addRuns(const DotBlock& block, const SheetSize& sheet, std::vector<Run>& runs) {
     for (int r = 0; r < block.height; ++r) {
         const Ticks top = block.top + r * block.pitchY;
-        if (top >= kSheetHeight || top + block.pitchY <= 0) continue;
+        if (top >= sheet.height || top + block.pitchY <= 0) continue;
         int c = 0;
         while (c < block.width) {
             if (!block.dot(c, r)) {
@@ -24,8 +24,8 @@ void addRuns(const DotBlock& block, std::vector<Run>& runs) {
             const int from = c;
             while (c < block.width && block.dot(c, r)) ++c;
             const Ticks left = block.left + from * block.pitchX;
-            if (left >= kSheetWidth) break;
-            const Ticks right = std::min(block.left + c * block.pitchX, kSheetWidth);
+            if (left >= sheet.width) break;
+            const Ticks right = std::min(block.left + c * block.pitchX, sheet.width);
             runs.push_back({{left, top, right, top + block.pitchY}, block.pitchY});
         }
     }
@@ -35,7 +35,7 @@ void addRuns(const DotBlock& block, std::vector<Run>& runs) {
 
 std::vector<InkArea> inkAreas(const PrintedPage& page) {
     std::vector<Run> runs;
-    for (const DotBlock& block : page.dots) addRuns(block, runs);
+    for (const DotBlock& block : page.dots) addRuns(block, page.sheet, runs);
     std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
         return std::tie(a.area.left, a.area.right, a.area.top) < std::tie(b.area.left, b.area.right, b.area.top);
     });

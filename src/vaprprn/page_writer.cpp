@@ -21,8 +21,6 @@ namespace vaprix::vaprprn {
 
 namespace {
 
-constexpr double kSheetWidthPoints = static_cast<double>(kSheetWidth) / kPointTicks;
-constexpr double kSheetHeightPoints = static_cast<double>(kSheetHeight) / kPointTicks;
 constexpr double kCellHeight = static_cast<double>(kSixLinesPerInch);
 // The baseline of a character cell: three quarters of a sixth of an inch down.
 constexpr double kBaselineTicks = kCellHeight * 3 / 4;
@@ -94,9 +92,9 @@ void drawDotsInPixels(cairo_t* cr, const PrintedPage& page, int dotsPerInch) {
     cairo_restore(cr);
 }
 
-void drawText(cairo_t* cr, const std::vector<PrintedText>& text) {
+void drawText(cairo_t* cr, const std::vector<PrintedText>& text, const SheetSize& sheet) {
     for (const PrintedText& t : text) {
-        if (t.code == ' ' || t.x >= kSheetWidth || t.y >= kSheetHeight || t.y + kSixLinesPerInch <= 0) continue;
+        if (t.code == ' ' || t.x >= sheet.width || t.y >= sheet.height || t.y + kSixLinesPerInch <= 0) continue;
         const char raw = static_cast<char>(t.code);
         const std::string glyph = cp437ToUtf8(std::string_view(&raw, 1));
         cairo_move_to(cr, points(t.x), (static_cast<double>(t.y) + kBaselineTicks) / kPointTicks);
@@ -112,7 +110,7 @@ void drawSheet(cairo_t* cr, const PrintedPage& page, int dotsPerInch) {
         drawDotsInPixels(cr, page, dotsPerInch);
     else
         drawDots(cr, page);
-    drawText(cr, page.text);
+    drawText(cr, page.text, page.sheet);
 }
 
 } // namespace
@@ -121,12 +119,14 @@ void writePdf(const std::vector<PrintedPage>& pages, const std::string& path) {
     SafeFileWriter file(path, SafeFileWriter::ExactName{});
     Sink sink{file, std::nullopt};
     {
-        Surface surface(cairo_pdf_surface_create_for_stream(writeToSink, &sink, kSheetWidthPoints, kSheetHeightPoints),
+        const SheetSize first = pages.empty() ? kA4Sheet : pages.front().sheet;
+        Surface surface(cairo_pdf_surface_create_for_stream(writeToSink, &sink, points(first.width), points(first.height)),
                         cairo_surface_destroy);
         cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "vaprprn");
         Context cr(cairo_create(surface.get()), cairo_destroy);
         selectTextFace(cr.get());
         for (const PrintedPage& page : pages) {
+            cairo_pdf_surface_set_size(surface.get(), points(page.sheet.width), points(page.sheet.height));
             drawSheet(cr.get(), page, 0);
             cairo_show_page(cr.get());
             if (sink.failure) break;
@@ -152,13 +152,13 @@ std::string pngPageName(const std::string& path, std::size_t n) {
 
 void writePngPages(const std::vector<PrintedPage>& pages, const std::string& path, int dotsPerInch) {
     const double scale = dotsPerInch / 72.0;
-    const int width = static_cast<int>(kSheetWidthPoints * scale + 0.5);
-    const int height = static_cast<int>(kSheetHeightPoints * scale + 0.5);
     // every picture is written out before any old one is replaced, so that a
     // run that fails on a later sheet leaves all the old pictures as they were
     std::vector<std::unique_ptr<SafeFileWriter>> files;
     for (std::size_t n = 0; n < pages.size(); ++n) {
         const std::string name = pngPageName(path, n + 1);
+        const int width = static_cast<int>(points(pages[n].sheet.width) * scale + 0.5);
+        const int height = static_cast<int>(points(pages[n].sheet.height) * scale + 0.5);
         Surface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height), cairo_surface_destroy);
         if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
             throw IoError(101, name, cairo_status_to_string(cairo_surface_status(surface.get())));

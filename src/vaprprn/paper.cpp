@@ -31,13 +31,13 @@ void narrow(DotBlock& b, int width) {
 
 } // namespace
 
-Paper::Paper(Ticks textBaseline, PaperLimits limits)
-    : textBaseline_(textBaseline), limits_(limits), y_(textBaseline) {}
+Paper::Paper(Ticks textBaseline, SheetSize sheet, PaperLimits limits)
+    : textBaseline_(textBaseline), sheet_(sheet), limits_(limits), y_(textBaseline) {}
 
 // No command moves the paper back, so every position lies at or below the
 // top of form: the sheet is the one the form began on, plus whole sheets.
 std::size_t Paper::sheetIndexOf(Ticks fromTopOfForm) const {
-    const auto sheets = static_cast<std::size_t>((kTopMargin + fromTopOfForm) / kSheetHeight);
+    const auto sheets = static_cast<std::size_t>((kTopMargin + fromTopOfForm) / sheet_.height);
     return sheets >= kMaxSheets - formSheet_ ? kMaxSheets : formSheet_ + sheets;
 }
 
@@ -48,7 +48,7 @@ PrintedPage* Paper::sheetAt(Ticks fromTopOfForm, Ticks& onSheet, std::size_t& in
         why_ = "the stream runs on past " + std::to_string(kMaxSheets) + " sheets; the rest is not shown";
         return nullptr;
     }
-    onSheet = (kTopMargin + fromTopOfForm) % kSheetHeight;
+    onSheet = (kTopMargin + fromTopOfForm) % sheet_.height;
     if (sheets_.size() <= index) sheets_.resize(index + 1);
     return &sheets_[index];
 }
@@ -95,7 +95,7 @@ void Paper::printCharacter(std::uint8_t code) {
     std::size_t index = 0;
     const Ticks left = kLeftMargin + x_;
     x_ += kColumnPitch;
-    if (left >= kSheetWidth) return;
+    if (left >= sheet_.width) return;
     if (PrintedPage* sheet = sheetAt(y_ - textBaseline_, top, index))
         if (keep(index, sizeof(PrintedText))) sheet->text.push_back({left, top, code});
 }
@@ -103,8 +103,8 @@ void Paper::printCharacter(std::uint8_t code) {
 void Paper::printDots(DotBlock block) {
     if (block.width <= 0 || block.height <= 0) return;
     block.left += kLeftMargin;
-    if (block.left >= kSheetWidth) return;
-    const Ticks visible = (kSheetWidth - block.left + block.pitchX - 1) / block.pitchX;
+    if (block.left >= sheet_.width) return;
+    const Ticks visible = (sheet_.width - block.left + block.pitchX - 1) / block.pitchX;
     if (block.width > visible) narrow(block, static_cast<int>(visible));
     // The common case: the whole block on one sheet.
     const Ticks bottom = block.top + (block.height - 1) * block.pitchY;
@@ -139,6 +139,7 @@ void Paper::storeDots(DotBlock block) {
 
 std::vector<PrintedPage> Paper::takeSheets() {
     sheets_.resize(std::max<std::size_t>({sheets_.size(), ejected_, 1}));
+    for (PrintedPage& sheet : sheets_) sheet.sheet = sheet_;
     return std::move(sheets_);
 }
 

@@ -30,7 +30,7 @@ class Paper {
 public:
     // textBaseline: where the print position lies below the top of a text
     // line (0: at its top).
-    explicit Paper(Ticks textBaseline = 0, PaperLimits limits = {});
+    explicit Paper(Ticks textBaseline = 0, SheetSize sheet = kA4Sheet, PaperLimits limits = {});
 
     Ticks x() const { return x_; }   // from the left margin
     Ticks y() const { return y_; }   // from the top of form of the form's first sheet
@@ -73,6 +73,7 @@ private:
     void storeDots(DotBlock block);
 
     Ticks textBaseline_;
+    SheetSize sheet_;
     PaperLimits limits_;
     Ticks x_ = 0;
     Ticks y_;

@@ -18,11 +18,18 @@ inline constexpr Ticks kColumnPitch = kTicksPerInch / 10;
 inline constexpr Ticks kSixLinesPerInch = kTicksPerInch / 6;
 inline constexpr Ticks kEightLinesPerInch = kTicksPerInch / 8;
 
-// The sheet: continuous paper of 8.5 x 11 inches (which is also US Letter),
-// printing starting a quarter inch from the left edge and half an inch from
-// the top of form, so that 80 columns fit with a margin on both sides.
-inline constexpr Ticks kSheetWidth = kTicksPerInch * 17 / 2;
-inline constexpr Ticks kSheetHeight = kTicksPerInch * 11;
+// The sheet of continuous paper. Its length is the printer's form length:
+// a form feed goes on to the top of the next sheet. On either paper printing
+// starts a quarter inch from the left edge and half an inch below the top of
+// form, so that 80 columns fit with a margin on both sides.
+struct SheetSize {
+    Ticks width = 0;
+    Ticks height = 0;
+};
+// 210 x 297 mm, to the nearest tick
+inline constexpr SheetSize kA4Sheet{178583, 252567};
+// 8.5 x 11 inches
+inline constexpr SheetSize kLetterSheet{kTicksPerInch * 17 / 2, kTicksPerInch * 11};
 inline constexpr Ticks kLeftMargin = kTicksPerInch / 4;
 inline constexpr Ticks kTopMargin = kTicksPerInch / 2;
 

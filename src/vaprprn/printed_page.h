@@ -40,6 +40,7 @@ struct DotBlock {
 };
 
 struct PrintedPage {
+    SheetSize sheet = kA4Sheet;
     std::vector<PrintedText> text;
     std::vector<DotBlock> dots;
 };

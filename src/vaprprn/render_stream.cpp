@@ -27,9 +27,9 @@ std::unique_ptr<PrinterLanguage> languageOf(const PrinterType& type) {
 
 } // namespace
 
-Rendering renderPrinterStream(std::string_view bytes, int printer) {
+Rendering renderPrinterStream(std::string_view bytes, int printer, SheetSize sheet) {
     const PrinterType& type = viewedType(printer);
-    StreamSession s(bytes, type);
+    StreamSession s(bytes, type, sheet);
     const std::unique_ptr<PrinterLanguage> language = languageOf(type);
     Paper& paper = s.paper();
     std::size_t step = 0;

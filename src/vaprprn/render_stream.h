@@ -5,8 +5,9 @@
 
 namespace vaprix::vaprprn {
 
-// printer: a PR of the printer-type table (the caller has checked it). Never fails: what is not
-// understood is skipped with a warning naming its byte offset.
-Rendering renderPrinterStream(std::string_view bytes, int printer);
+// printer: a PR of the printer-type table (the caller has checked it); the
+// sheets are of the paper given, which is also the form length. Never fails:
+// what is not understood is skipped with a warning naming its byte offset.
+Rendering renderPrinterStream(std::string_view bytes, int printer, SheetSize sheet = kA4Sheet);
 
 } // namespace vaprix::vaprprn

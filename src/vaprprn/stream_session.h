@@ -12,8 +12,8 @@ namespace vaprix::vaprprn {
 
 class StreamSession {
 public:
-    StreamSession(std::string_view bytes, const PrinterType& type)
-        : bytes_(bytes), type_(type), paper_(textBaseline(type)) {}
+    StreamSession(std::string_view bytes, const PrinterType& type, SheetSize sheet = kA4Sheet)
+        : bytes_(bytes), type_(type), paper_(textBaseline(type), sheet) {}
 
     const PrinterType& type() const { return type_; }
     Paper& paper() { return paper_; }

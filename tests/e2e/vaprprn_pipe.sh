@@ -44,6 +44,16 @@ VAPRIX_PRINTER=run.prn "$vaprix" VAPRWORK VAPRWORK VAPRWORK 0 1023 12 0 > /dev/n
 pdftotext -layout file.pdf file.txt
 cmp -s piped.txt file.txt || fail "the pages from the pipe and from the file differ"
 
+# the paper: A4 unless letter is asked for, and page numbers when asked
+size() { pdfinfo "$1" | sed -n 's/^Page size: *\([0-9.]* x [0-9.]*\) pts.*/\1/p'; }
+[ "$(size file.pdf)" = "595.277 x 841.89" ] || fail "the default paper gives pages of $(size file.pdf) points"
+"$vaprprn" --printer 6 --paper letter run.prn letter.pdf || fail "--paper letter"
+[ "$(size letter.pdf)" = "612 x 792" ] || fail "letter paper gives pages of $(size letter.pdf) points"
+"$vaprprn" --printer 4 --page-numbers run.prn numbered.pdf || fail "--page-numbers"
+pdftotext -layout numbered.pdf numbered.txt
+[ "$(grep -c "page [0-9]* of $n\$" numbered.txt)" -eq "$n" ] || fail "not every page says 'page N of $n'"
+grep -q "page $n of $n\$" numbered.txt || fail "the last page is not 'page $n of $n'"
+
 # PNG pages beside it
 "$vaprprn" --printer 4 --png --dpi 60 run.prn page.png || fail "PNG pages"
 [ "$(ls page-*.png | wc -l)" -eq "$n" ] || fail "$(ls page-*.png | wc -l) PNG files for $n pages"

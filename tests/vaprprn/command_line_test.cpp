@@ -35,6 +35,8 @@ TEST(CommandLine, RefusesWhatItCannotUseAndSaysWhy) {
         {{"--printer", "4", "--dpi", "1000", "a", "b.png"}, Action::Refuse, "50 to 600"},
         {{"--printer", "4", "--dpi", "100", "a", "b.pdf"}, Action::Refuse, "for PNG"},
         {{"--printer", "4", "--", "-x", "b"}, Action::Render, ""},      // a file named -x
+        {{"--printer", "4", "--paper", "legal", "a", "b"}, Action::Refuse, "a4 or letter, not 'legal'"},
+        {{"--printer", "4", "a", "b", "--paper"}, Action::Refuse, "--paper needs a value"},
     };
     for (const Case& c : cases) {
         const CommandLine got = parseCommandLine(c.args);
@@ -64,6 +66,25 @@ TEST(CommandLine, TheFormatFollowsTheOptionOrElseTheOutputName) {
     }
 }
 
+TEST(CommandLine, ThePaperIsA4UnlessLetterIsAskedFor) {
+    struct Paper {
+        std::vector<std::string> args;
+        Ticks height;
+        bool numbers;
+    };
+    for (const Paper& p : std::vector<Paper>{
+             {{"--printer", "6", "a", "b"}, kA4Sheet.height, false},
+             {{"--printer", "6", "--paper", "letter", "a", "b"}, kLetterSheet.height, false},
+             {{"--printer", "6", "--paper=LETTER", "--page-numbers", "a", "b"}, kLetterSheet.height, true},
+             {{"--printer", "6", "--paper", "letter", "--paper", "A4", "a", "b"}, kA4Sheet.height, false},
+         }) {
+        const CommandLine c = parseCommandLine(p.args);
+        ASSERT_EQ(c.action, Action::Render) << c.problem;
+        EXPECT_EQ(c.options.sheet.height, p.height) << ::testing::PrintToString(p.args);
+        EXPECT_EQ(c.options.pageNumbers, p.numbers) << ::testing::PrintToString(p.args);
+    }
+}
+
 TEST(CommandLine, TheHelpNamesEveryPrinterTypeWithItsResolution) {
     const std::string help = helpText();
     for (const char* line : {
@@ -81,7 +102,8 @@ TEST(CommandLine, TheHelpNamesEveryPrinterTypeWithItsResolution) {
     // it fits a terminal of 80 columns
     for (std::size_t from = 0, end; (end = help.find('\n', from)) != std::string::npos; from = end + 1)
         EXPECT_LE(end - from, 79u) << help.substr(from, end - from);
-    for (const std::string& line : {std::string("--printer N"), std::string("--png"), std::string("--dpi D")})
+    for (const std::string& line : {std::string("--printer N"), std::string("--png"), std::string("--dpi D"),
+                                    std::string("--paper a4 | letter"), std::string("--page-numbers")})
         EXPECT_NE(help.find(line), std::string::npos) << line;
 }
 

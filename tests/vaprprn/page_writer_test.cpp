@@ -28,16 +28,21 @@ std::size_t count(const std::string& text, const std::string& what) {
     return n;
 }
 
-TEST(PageWriter, APdfHasOnePageOfEightAndAHalfByElevenInchesPerSheet) {
+TEST(PageWriter, APdfHasOnePageOfItsPaperPerSheet) {
     TempDir dir;
-    const Rendering r = renderPrinterStream("one\ftwo\fthree " + ESC + "K" + bytes({3, 0, 0xFF, 0x81, 0xFF}), 4);
-    ASSERT_EQ(r.pages.size(), 3u);
-    writePdf(r.pages, "out.pdf");
-    const std::string pdf = fileBytes("out.pdf");
-    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
-    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
-    EXPECT_EQ(count(pdf, "/Type /Page\n") + count(pdf, "/Type /Page "), 3u);
-    EXPECT_NE(pdf.find("/MediaBox [ 0 0 612 792 ]"), std::string::npos);
+    const std::string stream = "one\ftwo\fthree " + ESC + "K" + bytes({3, 0, 0xFF, 0x81, 0xFF});
+    // A4 in points is 595.28 x 841.89, letter 612 x 792
+    for (const auto& [sheet, box] : {std::pair{kA4Sheet, "/MediaBox [ 0 0 595.276667 841.89 ]"},
+                                     std::pair{kLetterSheet, "/MediaBox [ 0 0 612 792 ]"}}) {
+        const Rendering r = renderPrinterStream(stream, 4, sheet);
+        ASSERT_EQ(r.pages.size(), 3u);
+        writePdf(r.pages, "out.pdf");
+        const std::string pdf = fileBytes("out.pdf");
+        EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+        EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+        EXPECT_EQ(count(pdf, "/Type /Page\n") + count(pdf, "/Type /Page "), 3u);
+        EXPECT_EQ(count(pdf, box), 3u) << box;
+    }
 }
 
 TEST(PageWriter, APngShowsEachDotAsACellOfItsPitchAtItsPlaceOnTheSheet) {
@@ -50,8 +55,9 @@ TEST(PageWriter, APngShowsEachDotAsACellOfItsPitchAtItsPlaceOnTheSheet) {
     MonoPicture p;
     std::string why;
     ASSERT_TRUE(readMonoPng("sheet-001.png", p, why)) << why;
-    ASSERT_EQ(p.width, 3060);
-    ASSERT_EQ(p.height, 3960);
+    // an A4 sheet: 8.27 x 11.69 inch
+    ASSERT_EQ(p.width, 2976);
+    ASSERT_EQ(p.height, 4209);
     auto ink = [&](int x, int y) { return !p.dot(x, y); };
     for (int y = 180; y < 220; ++y) {
         EXPECT_TRUE(ink(90, y) && ink(95, y)) << y;

@@ -9,20 +9,28 @@ namespace vaprix::vaprprn::test {
 namespace {
 
 TEST(PaperLimits, WhatLandsRightOfTheSheetIsNotKept) {
-    // 83 columns start on the sheet (the last at 8.45 inch); a band of 65535
-    // columns at 60 dpi keeps the 495 that reach its edge
-    const Rendering r = renderPrinterStream(std::string(5000, 'W') + CRLF + ESC + "K" + bytes({0xFF, 0xFF}) +
-                                                std::string(65535, '\xFF') + CRLF + "next",
-                                            4);
-    EXPECT_TRUE(noWarnings(r));
-    const PrintedPage& page = r.pages.at(0);
-    EXPECT_EQ(page.text.size(), 83u + 4u);
-    EXPECT_EQ(sheetLines(page).at(2), "next");
-    ASSERT_EQ(page.dots.size(), 1u);
-    const DotBlock& band = page.dots[0];
-    EXPECT_EQ(band.width, 495);
-    EXPECT_EQ(band.bits.size(), band.stride() * 8);
-    EXPECT_TRUE(band.dot(494, 7));
+    // On letter paper 83 columns start on the sheet (the last at 8.45 inch)
+    // and a band of 65535 columns at 60 dpi keeps the 495 that reach its
+    // edge; on A4 (8.27 inch) 81 columns and 482 dots
+    struct Edge {
+        SheetSize sheet;
+        std::size_t columns;
+        int dots;
+    };
+    for (const Edge& c : {Edge{kLetterSheet, 83, 495}, Edge{kA4Sheet, 81, 482}}) {
+        const Rendering r = renderPrinterStream(std::string(5000, 'W') + CRLF + ESC + "K" + bytes({0xFF, 0xFF}) +
+                                                    std::string(65535, '\xFF') + CRLF + "next",
+                                                4, c.sheet);
+        EXPECT_TRUE(noWarnings(r));
+        const PrintedPage& page = r.pages.at(0);
+        EXPECT_EQ(page.text.size(), c.columns + 4u);
+        EXPECT_EQ(sheetLines(page).at(2), "next");
+        ASSERT_EQ(page.dots.size(), 1u);
+        const DotBlock& band = page.dots[0];
+        EXPECT_EQ(band.width, c.dots);
+        EXPECT_EQ(band.bits.size(), band.stride() * 8);
+        EXPECT_TRUE(band.dot(c.dots - 1, 7));
+    }
 }
 
 struct Overprint {
@@ -58,7 +66,7 @@ TEST(PaperLimits, ASheetPrintedOverAndOverKeepsItsShareAndSaysWhereOnce) {
 TEST(PaperLimits, AllSheetsTogetherHoldNoMoreThanTheirShare) {
     // a sheet's share is 1000 bytes, all sheets' 4000: sheets of text, one
     // character after the other, fill them after a few sheets
-    Paper paper(0, PaperLimits{1000, 4000});
+    Paper paper(0, kA4Sheet, PaperLimits{1000, 4000});
     std::size_t printed = 0;
     while (!paper.full() && printed < 10000) {
         paper.printCharacter('x');

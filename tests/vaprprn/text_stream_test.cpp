@@ -49,22 +49,31 @@ TEST(TextOnPaper, FormFeedsEndSheetsAndOnlyATrailingEmptySheetIsLeftOut) {
 }
 
 TEST(TextOnPaper, AFormLongerThanASheetRunsOnOverThePerforation) {
-    // 66 lines of 1/6 inch fill an 11-inch sheet; from the top margin of half
-    // an inch, line 63 is the first on the next sheet, at its top edge
+    // From the top margin of half an inch, lines of 1/6 inch: on letter paper
+    // (11 inch) line 63 is the first on the next sheet, at its top edge; on A4
+    // (11.69 inch) line 68, 0.14 inch below it
+    struct Sheet {
+        SheetSize size;
+        int firstOnNext;
+        Ticks itsTop;
+    };
     std::string stream;
     for (int i = 0; i < 70; ++i) stream += "L" + std::to_string(i) + CRLF;
-    const Rendering r = renderPrinterStream(stream, 4);
-    ASSERT_EQ(r.pages.size(), 2u);
-    EXPECT_EQ(r.pages[0].text.back().y, lineTop(62));
-    const PrintedText& first = r.pages[1].text.front();
-    EXPECT_EQ(first.y, 0);
-    EXPECT_EQ(first.code, 'L');
-    EXPECT_EQ(cellMarks(r.pages[1], columnLeft(2), 0), "6");
-    EXPECT_EQ(cellMarks(r.pages[1], columnLeft(3), 0), "3");
-    // a form feed then ejects the second sheet and starts at the top margin again
-    const Rendering fed = renderPrinterStream(stream + "\fX", 4);
-    ASSERT_EQ(fed.pages.size(), 3u);
-    EXPECT_EQ(fed.pages[2].text.front().y, lineTop(0));
+    for (const Sheet& c : {Sheet{kLetterSheet, 63, 0}, Sheet{kA4Sheet, 68, 3033}}) {
+        const Rendering r = renderPrinterStream(stream, 4, c.size);
+        ASSERT_EQ(r.pages.size(), 2u) << c.firstOnNext;
+        EXPECT_EQ(r.pages[0].text.back().y, lineTop(c.firstOnNext - 1));
+        const PrintedText& first = r.pages[1].text.front();
+        EXPECT_EQ(first.y, c.itsTop);
+        EXPECT_EQ(first.code, 'L');
+        const std::string number = std::to_string(c.firstOnNext);
+        EXPECT_EQ(cellMarks(r.pages[1], columnLeft(2), c.itsTop), number.substr(0, 1));
+        EXPECT_EQ(cellMarks(r.pages[1], columnLeft(3), c.itsTop), number.substr(1, 1));
+        // a form feed then ejects the second sheet and starts at the top margin again
+        const Rendering fed = renderPrinterStream(stream + "\fX", 4, c.size);
+        ASSERT_EQ(fed.pages.size(), 3u);
+        EXPECT_EQ(fed.pages[2].text.front().y, lineTop(0));
+    }
 }
 
 TEST(TextOnPaper, RasterPrintersPutTheTextOnItsBaselineAtThePrintPosition) {

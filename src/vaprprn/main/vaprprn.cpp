@@ -4,6 +4,7 @@
 #include "platform/io_error.h"
 #include "platform/standard_streams.h"
 #include "vaprprn/command_line.h"
+#include "vaprprn/page_numbers.h"
 #include "vaprprn/page_writer.h"
 #include "vaprprn/render_stream.h"
 #include "vaprprn/stream_input.h"
@@ -32,8 +33,9 @@ void reportWarnings(const Rendering& r) {
 
 int render(const Options& o) {
     const std::string bytes = readPrinterStream(o.input);
-    const Rendering r = renderPrinterStream(bytes, o.printer);
+    Rendering r = renderPrinterStream(bytes, o.printer, o.sheet);
     reportWarnings(r);
+    if (o.pageNumbers) numberPages(r.pages);
     if (o.format == OutputFormat::Pdf)
         writePdf(r.pages, o.output);
     else
