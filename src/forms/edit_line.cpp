@@ -1,5 +1,6 @@
 #include "forms/edit_line.h"
 #include "forms/input_kit.h"
+#include "platform/offered_value.h"
 #include "ui/screen_helpers.h"
 
 namespace vaprix {
@@ -12,7 +13,8 @@ constexpr int kFirst = kInputFirstLine, kLast = kInputLastLine;
 // p = x + 80 * (y - 20), 1-based; it may stand beyond the end of the text.
 class LineEditor {
 public:
-    LineEditor(Console& console, std::string& text) : console_(console), text_(text) {}
+    LineEditor(Console& console, std::string& text, bool offered)
+        : console_(console), text_(text), replaceOffered_(offered && typingReplacesOfferedValue()) {}
 
     void run() {
         clearLines(console_, kFirst, kLast);
@@ -86,6 +88,7 @@ private:
     // delete the character at position q (1-based), when there is one
     void erase(std::size_t q) {
         if (q >= 1 && q <= text_.size()) text_.erase(q - 1, 1);
+        replaceOffered_ = false;
     }
 
     void backspace() {
@@ -96,6 +99,11 @@ private:
     }
 
     void typed(char c) {
+        if (replaceOffered_ && p() == 1 && !insertMode_) {
+            text_.clear();
+            redraw();
+        }
+        replaceOffered_ = false;
         if (text_.size() >= kEditLineLength) return;
         // Beyond the end of the text the character goes to its end: the
         // text has no gaps.
@@ -116,12 +124,13 @@ private:
     std::string& text_;
     int x_ = 1, y_ = kFirst;
     bool insertMode_ = false;
+    bool replaceOffered_;   // the text is still the offered value, untouched
 };
 
 } // namespace
 
-void editLine(Console& console, std::string& text) {
-    LineEditor(console, text).run();
+void editLine(Console& console, std::string& text, bool offered) {
+    LineEditor(console, text, offered).run();
 }
 
 } // namespace vaprix

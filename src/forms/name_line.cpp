@@ -1,6 +1,7 @@
 #include "forms/edit_line.h"
 #include "forms/input_kit.h"
 #include "platform/name_edit.h"
+#include "platform/offered_value.h"
 #include "platform/name_text.h"
 #include "ui/screen_helpers.h"
 #include "ui/text_helpers.h"
@@ -20,8 +21,9 @@ constexpr int kCells = 2 * kScreenColumns;   // the two input lines
 // between the lines), and the cursor moves from letter to letter.
 class NameLineEditor {
 public:
-    NameLineEditor(Console& console, std::string& text)
-        : console_(console), text_(text), edit_(text, kEditLineLength, kCells, kScreenColumns) {}
+    NameLineEditor(Console& console, std::string& text, bool offered)
+        : console_(console), text_(text), edit_(text, kEditLineLength, kCells, kScreenColumns),
+          replaceOffered_(offered && typingReplacesOfferedValue()) {}
 
     void run() {
         NameInputScope names(console_);
@@ -80,6 +82,7 @@ private:
         case scan::End: place(edit_.endCell()); break;
         case scan::Del:
             edit_.erase(cell());
+            replaceOffered_ = false;
             redraw();
             break;
         case scan::Ins: insertMode_ = !insertMode_; break;
@@ -90,12 +93,15 @@ private:
     void backspace() {
         const std::optional<int> to = edit_.backspace(cell());
         if (!to) return;
+        replaceOffered_ = false;
         place(*to);
         redraw();
     }
 
     void typed(const std::string& letter) {
         if (letter.empty()) return;
+        if (replaceOffered_ && cell() == 1 && !insertMode_) text_.clear();
+        replaceOffered_ = false;
         // beyond the end of the text the letter goes to its end
         const std::optional<int> at = edit_.type(std::min(cell(), edit_.endCell()), letter, insertMode_);
         if (!at) return;
@@ -108,12 +114,13 @@ private:
     NameEdit edit_;
     int x_ = 1, y_ = kFirst;
     bool insertMode_ = false;
+    bool replaceOffered_;   // the text is still the offered name, untouched
 };
 
 } // namespace
 
-void editName(Console& console, std::string& text) {
-    NameLineEditor(console, text).run();
+void editName(Console& console, std::string& text, bool offered) {
+    NameLineEditor(console, text, offered).run();
 }
 
 } // namespace vaprix

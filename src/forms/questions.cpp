@@ -16,10 +16,12 @@ struct NumberAnswer {
     InputKit& kit;
     NumberList numbers;
     bool parsed = false;   // the parser found no malformed token
+    bool again = false;    // the text is the user's own, given back to be corrected
 
     bool read() {
         bool ok = true;
-        editLine(kit.console, kit.buffer.text());
+        editLine(kit.console, kit.buffer.text(), !again);
+        again = true;
         parseNumberList(kit, kit.buffer.text(), ok, numbers);
         parsed = ok;
         checkNumberCount(kit, ok, numbers.count, 1);

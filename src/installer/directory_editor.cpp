@@ -3,6 +3,7 @@
 #include "installer/installer_keys.h"
 #include "installer/installer_text.h"
 #include "platform/name_edit.h"
+#include "platform/offered_value.h"
 #include "platform/name_text.h"
 #include <algorithm>
 #include <vector>
@@ -20,7 +21,8 @@ constexpr int kLastColumn = static_cast<int>(kDirectoryLength);
 class DirectoryEditor {
 public:
     DirectoryEditor(Console& console, std::string& text)
-        : console_(console), text_(text), edit_(text, kDirectoryLength, kLastColumn) {}
+        : console_(console), text_(text), edit_(text, kDirectoryLength, kLastColumn),
+          replaceOffered_(typingReplacesOfferedValue()) {}
 
     void run() {
         NameInputScope names(console_);
@@ -72,6 +74,7 @@ private:
         case scan::Ins: insertMode_ = !insertMode_; break;
         case scan::Del:
             edit_.erase(column_);
+            replaceOffered_ = false;
             redraw();
             break;
         default: break;
@@ -81,6 +84,7 @@ private:
     void backspace() {
         const std::optional<int> to = edit_.backspace(column_);
         if (!to) return;
+        replaceOffered_ = false;
         column_ = *to;
         redraw();
     }
@@ -90,6 +94,12 @@ private:
     // added at the end, is drawn alone; anything else redraws the line.
     void character(const std::string& bytes) {
         if (bytes.empty()) return;
+        // VAPRIX_EDIT=replace: the offered directory goes whole
+        if (replaceOffered_ && column_ == 1 && !insertMode_) {
+            text_.clear();
+            redraw();
+        }
+        replaceOffered_ = false;
         const auto units = edit_.layout();
         const std::size_t at = edit_.letterAt(column_);
         const bool atEnd = at == units.size();
@@ -117,6 +127,7 @@ private:
     NameEdit edit_;
     int column_ = 1;
     bool insertMode_ = false;
+    bool replaceOffered_;   // the text is still the directory offered, untouched
 };
 
 } // namespace

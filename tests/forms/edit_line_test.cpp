@@ -1,4 +1,6 @@
 #include "forms/edit_line.h"
+#include "forms/questions.h"
+#include <cstdlib>
 #include "kit_fixture.h"
 
 namespace vaprix::test {
@@ -84,6 +86,66 @@ INSTANTIATE_TEST_SUITE_P(Table, EditLineKeys, ::testing::Values(
     EditCase{"blanks at both ends go first", "  ab  ", "", "ab", 1, 20},
     EditCase{"Del redraws without the character", "abc", "{Right}{Del}", "ac", 2, 20},
     EditCase{"Del beyond the end does nothing", "ab", "{End}{Del}", "ab", 3, 20}));
+
+// VAPRIX_EDIT=replace for one test; unset again at its end.
+struct ReplaceOffered {
+    explicit ReplaceOffered(const char* value = "replace") { setenv("VAPRIX_EDIT", value, 1); }
+    ~ReplaceOffered() { unsetenv("VAPRIX_EDIT"); }
+};
+
+// Typing over an offered value keeps its tail unless VAPRIX_EDIT=replace,
+// where the first character typed at its start, in overwrite mode, takes the
+// whole value's place; every key after it works as ever.
+TEST_F(KitTest, AnOfferedValueIsReplacedWholeOnlyWhenAskedFor) {
+    struct Case {
+        const char* what;
+        const char* edit;   // VAPRIX_EDIT, nullptr for unset
+        std::string start, keys, text;
+        int x;
+    };
+    const Case cases[] = {
+        {"unset: 0.2 over 0.16 keeps the tail", nullptr, "0.16", "0.2", "0.26", 4},
+        {"unset: Del removes the rest", nullptr, "0.16", "0.2{Del}", "0.2", 4},
+        {"another value is as unset", "overwrite", "0.16", "0.2", "0.26", 4},
+        {"replace: 0.2 over 0.16", "replace", "0.16", "0.2", "0.2", 4},
+        {"any letter case", "Replace", "0.16", "0.2", "0.2", 4},
+        {"back at the start of the untouched value", "replace", "0.16", "{End}{Left}{Home}7", "7", 2},
+        {"typed at its end, added", "replace", "0.16", "{End}5", "0.165", 6},
+        {"typed inside, one character over", "replace", "0.16", "{Right}{Right}3", "0.36", 4},
+        {"after Del the value is the user's", "replace", "0.16", "{Del}2", "216", 2},
+        {"after Backspace too", "replace", "0.16", "{End}{BS}{Home}2", "2.1", 2},
+        {"insert mode inserts before it", "replace", "0.16", "{Ins}2", "20.16", 2},
+        {"an empty value", "replace", "", "12", "12", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.edit) setenv("VAPRIX_EDIT", c.edit, 1);
+        for (bool name : {false, true}) {
+            VirtualConsole con;
+            script(con, c.keys + "{Enter}");
+            std::string text = c.start;
+            if (name) editName(con, text);
+            else editLine(con, text);
+            EXPECT_EQ(text, c.text) << (name ? "name" : "text");
+            EXPECT_EQ(con.whereX(), c.x) << (name ? "name" : "text");
+            EXPECT_EQ(con.line(20), (text + std::string(80, ' ')).substr(0, 80)) << (name ? "name" : "text");
+        }
+        unsetenv("VAPRIX_EDIT");
+    }
+}
+
+// A number given back after an error is the user's own answer, to be
+// corrected: it is not replaced whole.
+TEST_F(KitTest, AnAnswerGivenBackToBeCorrectedIsNotAnOfferedValue) {
+    ReplaceOffered replace;
+    double value = 0.16;
+    // 1-2 replaces 0.16 and is malformed; 9 then goes over its 1 only, and
+    // Del Del correct the rest
+    script(console, "1-2{Enter}9{Enter}{Right}{Del}{Del}{Enter}");
+    askReal(kit, value, 70, true, false, false, false, 0, 0);
+    EXPECT_EQ(value, 9);
+    EXPECT_EQ(console.keysLeft(), 0u);
+}
 
 // A character typed beyond the end of the text goes to the end of the text;
 // it is shown where the cursor stood until the next redraw.

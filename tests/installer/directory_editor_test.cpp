@@ -2,6 +2,7 @@
 #include "installer/installer_keys.h"
 #include "platform/virtual_console.h"
 #include <gtest/gtest.h>
+#include <cstdlib>
 
 using namespace vaprix;
 using namespace vaprix::installer;
@@ -77,6 +78,35 @@ TEST(InstallerDirectoryEditor, KeysAndTheTextTheyLeave) {
         EXPECT_EQ(con.keysLeft(), 0u);
         // the line shows the text as it was when Enter came (before the cut of blanks)
         EXPECT_EQ(con.text(1, kDirectoryLine, static_cast<int>(c.result.size())), c.result);
+    }
+}
+
+// VAPRIX_EDIT=replace: the first character typed at the start of the offered
+// directory, in overwrite mode, takes its place whole.
+TEST(InstallerDirectoryEditor, AnOfferedDirectoryIsReplacedWholeWhenAskedFor) {
+    struct Case {
+        const char* edit;
+        std::string start, keys, result;
+    };
+    const Case cases[] = {
+        {nullptr, "WALLS\\", "D", "DALLS\\"},
+        {"replace", "WALLS\\", "D", "D"},
+        {"replace", "WALLS\\", "DATA\\", "DATA\\"},
+        {"replace", "WALLS\\", "$X", "WALLS\\X"},
+        {"replace", "WALLS\\", "#D", "DLLS\\"},
+        {"replace", "WALLS\\", "~D", "DWALLS\\"},
+    };
+    for (const Case& c : cases) {
+        if (c.edit) setenv("VAPRIX_EDIT", c.edit, 1);
+        VirtualConsole con;
+        script(con, c.keys);
+        con.key(kKeyEnter);
+        std::string text = c.start;
+        editDirectory(con, text);
+        unsetenv("VAPRIX_EDIT");
+        EXPECT_EQ(text, c.result) << (c.edit ? c.edit : "unset") << " " << c.keys;
+        // the line shows the text alone
+        EXPECT_EQ(con.text(1, kDirectoryLine, 64), (text + std::string(64, ' ')).substr(0, 64)) << c.keys;
     }
 }
 
