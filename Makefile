@@ -1,7 +1,7 @@
 # Thin front door for people; the build itself is CMake.
 PACKAGES := cmake g++ make pkg-config libncurses-dev libpng-dev libsdl2-dev \
             libgtest-dev libgmock-dev libbenchmark-dev tmux xvfb \
-            libcairo2-dev poppler-utils gnuplot-nox
+            libcairo2-dev poppler-utils gnuplot-nox groff-base
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
