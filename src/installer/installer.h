@@ -29,6 +29,7 @@ inline constexpr char kWrittenText[] = "VAPRINST has written ";
 std::string writtenLine(const std::string& path);
 inline constexpr int kStatusNotWritten = 1;
 inline constexpr int kStatusStopped = 130;   // as a shell reports an interrupted program
+inline constexpr int kStatusUsage = 2;       // an argument it does not take
 
 // runInstaller with every way out turned into an InstallerEnd.
 InstallerEnd runInstallerProgram(Console& console, const InstallerFiles& files);

@@ -41,4 +41,18 @@ grep -q 'Summary of the run' wall.txt || fail "no summary table beside the CSV f
 status=$?
 [ "$status" -eq 3 ] || fail "a CSV directory without its parent ended with status $status"
 grep -q '^Runtime error 3: path not found' err.txt || fail "no run-time error report: $(cat err.txt)"
+
+# VAPRINST answers --help without a terminal and refuses any other argument,
+# so that neither starts the dialogues that rewrite VAPRWORK.PRM
+vaprinst=$2
+cp VAPRWORK.PRM before.prm
+"$vaprinst" --help > out.txt 2> err.txt || fail "vaprinst --help ended with status $?"
+grep -q '^Usage: vaprinst$' out.txt || fail "vaprinst --help shows no usage: $(head -2 out.txt err.txt)"
+[ -s err.txt ] && fail "vaprinst --help wrote on standard error"
+"$vaprinst" --bogus > out.txt 2> err.txt
+status=$?
+[ "$status" -eq 2 ] || fail "vaprinst --bogus ended with status $status"
+[ -s out.txt ] && fail "vaprinst --bogus wrote on standard output"
+head -1 err.txt | grep -q 'takes no arguments, not --bogus' || fail "the refusal does not name the argument"
+cmp -s VAPRWORK.PRM before.prm || fail "an argument of vaprinst changed VAPRWORK.PRM"
 echo "ok"

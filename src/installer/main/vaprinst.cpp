@@ -2,6 +2,7 @@
 // file. The dialogues need a keyboard and a screen, so it runs in a terminal
 // only. Ctrl+C ends it at once: the terminal is given back and the old
 // parameter file stays as it was, for nothing is written before the end.
+#include "installer/command_line.h"
 #include "installer/installer.h"
 #include "platform/answerable.h"
 #include "platform/standard_streams.h"
@@ -11,7 +12,7 @@
 #include <cstdio>
 #include <exception>
 
-int main() {
+int main(int argc, char** argv) {
     // before anything is opened, so no file takes a standard stream's number
     vaprix::openClosedStandardStreams();
     // A file-size limit fails the save that meets it (the old parameter
@@ -19,6 +20,12 @@ int main() {
     std::signal(SIGXFSZ, SIG_IGN);
     using namespace vaprix;
     using namespace vaprix::installer;
+    // answered before the terminal is looked at: --help needs none
+    const ArgumentsAnswer answer = answerArguments({argv + 1, argv + argc});
+    if (answer.answered) {
+        std::fputs(answer.text.c_str(), answer.onStandardError ? stderr : stdout);
+        return std::fflush(answer.onStandardError ? stderr : stdout) == 0 ? answer.status : kStatusNotWritten;
+    }
     if (!answerableFromTerminal()) {
         std::fprintf(stderr, "VAPRINST: the installation dialogues need a terminal\n");
         return 1;
