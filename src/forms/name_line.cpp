@@ -20,10 +20,12 @@ constexpr int kCells = 2 * kScreenColumns;   // the two input lines
 // between the lines), and the cursor moves from letter to letter.
 class NameLineEditor {
 public:
-    NameLineEditor(Console& console, std::string& text)
-        : console_(console), text_(text), edit_(text, kEditLineLength, kCells, kScreenColumns) {}
+    NameLineEditor(Console& console, std::string& text, bool escapeGivesUp)
+        : console_(console), text_(text), edit_(text, kEditLineLength, kCells, kScreenColumns),
+          escapeGivesUp_(escapeGivesUp) {}
 
-    void run() {
+    // false when Esc gave the question up
+    bool run() {
         NameInputScope names(console_);
         clearLines(console_, kFirst, kInputLastLine);
         trimBoth(text_);
@@ -32,7 +34,8 @@ public:
         place(1);
         for (;;) {
             int c = console_.readKey();
-            if (c == kKeyEnter) return;
+            if (c == kKeyEnter) return true;
+            if (c == kKeyEsc && escapeGivesUp_) return false;
             if (c == 0) extendedKey(console_.readKey());
             else if (c == kKeyBackspace) backspace();
             else if (c >= 0x80) typed(readNameLetter(c, [&] { return console_.readKey(); }));
@@ -108,12 +111,17 @@ private:
     NameEdit edit_;
     int x_ = 1, y_ = kFirst;
     bool insertMode_ = false;
+    bool escapeGivesUp_;
 };
 
 } // namespace
 
 void editName(Console& console, std::string& text) {
-    NameLineEditor(console, text).run();
+    NameLineEditor(console, text, false).run();
+}
+
+bool editFileName(Console& console, std::string& text) {
+    return NameLineEditor(console, text, true).run();
 }
 
 } // namespace vaprix
