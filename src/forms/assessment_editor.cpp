@@ -173,7 +173,7 @@ private:
         return saveOnLeaving(ctx_, grid, FileKind::Construction, c_.fileName, modified_,
                              [&](const std::string& name, Overwrite overwrite) {
                                  return writeConstruction(ctx_.settings.D4, name, c_, &c_.source, overwrite);
-                             });
+                             }) != LeavingSave::Failed;
     }
 
     EditorContext& ctx_;

@@ -150,16 +150,33 @@ private:
         drawBoundaryCell(ctx_.console(), b_, 1, row, false);
     }
 
-    // Always saved, under the proposed name or the one the user gives. A
-    // failed save stays on line 19 until a key is pressed, and the current
-    // name stays the one before, so that the title screen names no file that
-    // is not there. The months become the current conditions as the file
-    // keeps them, so that a run gives the same before the file is read again
-    // as after.
+    // Saved under the proposed name or the one the user gives; a file of
+    // that name that is there (an earlier year, perhaps edited since) is
+    // replaced only when the user says so, else another name is asked. Esc
+    // at the name gives the save up. A save given up or failed leaves the
+    // current name the one before, so that the title screen names no file
+    // that is not there (a failed one stays on line 19 until a key is
+    // pressed). The months become the current conditions as the file keeps
+    // them, so that a run gives the same before the file is read again as
+    // after.
     void save() {
         for (int i = 1; i <= b_.P && i <= kMaxPeriods; ++i) keepAsStored(b_.periods[i]);
-        bool changed = false;
-        askFileName(ctx_.kit, ctx_.settings, b_.fileName, changed, FileKind::Boundary);
+        for (;;) {
+            bool changed = false;
+            if (!askFileName(ctx_.kit, ctx_.settings, b_.fileName, changed, FileKind::Boundary)) {
+                ctx_.saveGivenUp = true;
+                std::string proposed = baseNameOf(b_.fileName);
+                upperCase(proposed);
+                ctx_.unsavedFile = proposed + "." + std::string(kindExtension(FileKind::Boundary));
+                b_.fileName = before_;
+                return;
+            }
+            if (!fileExists(ctx_.settings, b_.fileName) || askReplaceExisting(ctx_.kit, b_.fileName)) break;
+            if (!ctx_.console().answerable()) {
+                b_.fileName = before_;
+                return;
+            }
+        }
         if (!saveAsking(ctx_.kit, [&](Overwrite overwrite) {
                 return writeBoundaryConditions(ctx_.settings.D2, b_.fileName, b_, &b_.source, overwrite);
             }))

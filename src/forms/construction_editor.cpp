@@ -151,14 +151,17 @@ private:
     }
 
     void leave() {
-        saveOnLeaving(ctx_, grid_, FileKind::Construction, c_.fileName, modified_,
-                      [&](const std::string& name, Overwrite overwrite) {
-                          return writeConstruction(ctx_.settings.D4, name, c_, &c_.source, overwrite);
-                      });
+        const LeavingSave saved = saveOnLeaving(ctx_, grid_, FileKind::Construction, c_.fileName, modified_,
+                                                [&](const std::string& name, Overwrite overwrite) {
+                                                    return writeConstruction(ctx_.settings.D4, name, c_,
+                                                                             &c_.source, overwrite);
+                                                });
         if (modified_) {
             recomputeAfterLoad(c_);
             recomputeTotals(c_);
         }
+        // a save given up goes straight back to the menu
+        if (saved == LeavingSave::GivenUp) return;
         ctx_.console().clearScreen();
         writeConstructionReport(ctx_.report, c_, kScreenDevice);
     }

@@ -18,4 +18,8 @@ void editLine(Console& console, std::string& text, bool offered = true);
 // wide letters of East Asian scripts.
 void editName(Console& console, std::string& text, bool offered = true);
 
+// The same for the name of a project file to create or save under, where
+// Esc gives the question up: false then, and the text is as Esc found it.
+bool editFileName(Console& console, std::string& text);
+
 } // namespace vaprix

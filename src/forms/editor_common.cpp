@@ -37,20 +37,23 @@ void refuseOversizedFile(EditorContext& ctx, const std::string& name, int count,
     clearLines(console, kPromptLine, kPromptLine);
 }
 
-void chooseProjectFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::string& name) {
+bool chooseProjectFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::string& name) {
     pickFile(ctx.kit, ctx.settings, grid, kind, name);
-    if (name.empty() || name.front() != '*') return;
+    if (name.empty() || name.front() != '*') return true;
     name.clear();
     clearLines(ctx.console(), kPromptLine, kPromptLine);
     bool changed = false;
-    askFileName(ctx.kit, ctx.settings, name, changed, kind);
+    return askFileName(ctx.kit, ctx.settings, name, changed, kind);
 }
 
 TableOpening openTableFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::string& name,
                            int newFileMessage, bool clearAfterChoice, const std::function<bool()>& load) {
     Console& console = ctx.console();
     const std::string remembered = name;
-    chooseProjectFile(ctx, grid, kind, name);
+    if (!chooseProjectFile(ctx, grid, kind, name)) {
+        name = remembered;
+        return TableOpening::Ended;
+    }
     if (clearAfterChoice) console.clearScreen();
     if (fileExists(ctx.settings, name)) {
         if (load()) return TableOpening::Loaded;
@@ -99,15 +102,21 @@ bool askAboutNumbered(EditorContext& ctx, int message, int number) {
     return askYesNo(ctx.kit);
 }
 
-bool saveOnLeaving(EditorContext& ctx, const FileGrid& grid, FileKind kind, std::string& name,
-                   bool modified, const std::function<SaveResult(const std::string&, Overwrite)>& save) {
+LeavingSave saveOnLeaving(EditorContext& ctx, const FileGrid& grid, FileKind kind, std::string& name,
+                          bool modified, const std::function<SaveResult(const std::string&, Overwrite)>& save) {
     Console& console = ctx.console();
     clearLines(console, 1, kTableLastLine);
     showFileGrid(console, grid);
     bool changed = false;
-    askFileName(ctx.kit, ctx.settings, name, changed, kind);
-    if (!modified && !changed) return true;
-    return saveAsking(ctx.kit, [&](Overwrite overwrite) { return save(name, overwrite); });
+    if (!askFileName(ctx.kit, ctx.settings, name, changed, kind)) {
+        // only changes need the menu's word that they were not saved
+        ctx.saveGivenUp = true;
+        if (modified) ctx.unsavedFile = name;
+        return LeavingSave::GivenUp;
+    }
+    if (!modified && !changed) return LeavingSave::Saved;
+    return saveAsking(ctx.kit, [&](Overwrite overwrite) { return save(name, overwrite); }) ? LeavingSave::Saved
+                                                                                           : LeavingSave::Failed;
 }
 
 } // namespace vaprix

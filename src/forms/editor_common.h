@@ -19,15 +19,16 @@ void setEditorLabels(SoftKeyBar& softKeys, const MessageTable& messages, int f1,
 
 // The file the user chooses in the grid of its kind; after the new-file
 // entry, the name the user gives (line 19 cleared first). The grid stays
-// filled for the name question on leaving.
-void chooseProjectFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::string& name);
+// filled for the name question on leaving. False when Esc gave up the new
+// file's name (name is then emptied; the caller puts back its own).
+bool chooseProjectFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::string& name);
 
 // How an editor opens: the file chosen as chooseProjectFile says (the screen
 // cleared after it when asked); a file that exists is read into the table by
 // `load`, which is false when the table cannot take it; for one that does
 // not, the new-file question (its message at column 1 of line 19). When the
-// editor ends here, for such a file or a new one declined, the name is put
-// back as it was and nothing is saved.
+// editor ends here, for such a file, a new one declined or a new file's name
+// given up with Esc, the name is put back as it was and nothing is saved.
 enum class TableOpening { Loaded, New, Ended };
 TableOpening openTableFile(EditorContext& ctx, FileGrid& grid, FileKind kind, std::string& name,
                            int newFileMessage, bool clearAfterChoice, const std::function<bool()>& load);
@@ -86,8 +87,10 @@ bool askAboutNumbered(EditorContext& ctx, int message, int number);
 // modified or the name changed, as saveAsking says: a file saved by someone
 // else since it was read is replaced only when the user says so, and a
 // failed save is shown until a key is pressed; the data in memory stays as
-// it is. True when nothing failed.
-bool saveOnLeaving(EditorContext& ctx, const FileGrid& grid, FileKind kind, std::string& name,
-                   bool modified, const std::function<SaveResult(const std::string&, Overwrite)>& save);
+// it is. Esc at the name gives the save up: the file stays as it is, the
+// name too, and with changes ctx.unsavedFile names it for the menu's note.
+enum class LeavingSave { Saved, Failed, GivenUp };   // Saved also when there was nothing to save
+LeavingSave saveOnLeaving(EditorContext& ctx, const FileGrid& grid, FileKind kind, std::string& name,
+                          bool modified, const std::function<SaveResult(const std::string&, Overwrite)>& save);
 
 } // namespace vaprix

@@ -9,6 +9,8 @@
 #include "reports/report_context.h"
 #include "ui/soft_key_bar.h"
 
+#include <string>
+
 namespace vaprix {
 
 struct EditorContext {
@@ -27,6 +29,10 @@ struct EditorContext {
     FieldTables& fieldTables;
     const MaterialCatalogue& catalogue;
     ReportContext report;
+    // Esc at the name to save under on leaving; with changes, the file they
+    // were not saved to, for the note the menu shows (empty otherwise)
+    bool saveGivenUp = false;
+    std::string unsavedFile;
 };
 
 } // namespace vaprix

@@ -157,13 +157,17 @@ void pickFile(InputKit& kit, const Settings& settings, FileGrid& grid, FileKind 
     else name = grid.texts[chosen] + "." + std::string(kindExtension(kind));
 }
 
-void askFileName(InputKit& kit, const Settings& settings, std::string& name, bool& changed, FileKind kind) {
+bool askFileName(InputKit& kit, const Settings& settings, std::string& name, bool& changed, FileKind kind) {
     std::string text;
     for (bool ok = false; !ok;) {
         ok = true;
         showPrompt(kit, kindNamePrompt(kind));
         kit.buffer.fill(baseNameOf(name));
-        editName(kit.console, kit.buffer.text());
+        if (!editFileName(kit.console, kit.buffer.text())) {
+            clearQuestion(kit);
+            changed = false;
+            return false;
+        }
         clearQuestion(kit);
         std::string base = baseNameOf(kit.buffer.text());
         upperCase(base);
@@ -178,13 +182,17 @@ void askFileName(InputKit& kit, const Settings& settings, std::string& name, boo
         // where another name could be made: in a directory that takes no
         // file at all, every name would be refused and a new file's question
         // could never be left; the save then says why it failed.
-        if (!plainName(base) || (changed && !fileExists(settings, text) && !canCreate(settings, text) &&
-                                 directoryTakesFiles(directoryOf(settings, text)))) {
+        if (base.empty()) {
+            ok = false;
+            showError(kit, kNameNeeded);
+        } else if (!plainName(base) || (changed && !fileExists(settings, text) && !canCreate(settings, text) &&
+                                        directoryTakesFiles(directoryOf(settings, text)))) {
             ok = false;
             showError(kit, kMsgCannotCreate);
         }
     }
     name = text;
+    return true;
 }
 
 } // namespace vaprix

@@ -6,11 +6,14 @@
 #include "ui/settings.h"
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace vaprix {
 
 inline constexpr int kMsgNewFileEntry = 168;
 inline constexpr int kMsgCannotCreate = 29;
+// the message file has no free line for it
+inline constexpr std::string_view kNameNeeded = "A file name is needed";
 
 // 18 rows x 8 columns filled row by row without gaps; cell (r, c) is shown
 // at line r, column 10 * (c - 1) + 1. A cell shows at most 8 characters of a
@@ -48,8 +51,10 @@ void pickFile(InputKit& kit, const Settings& settings, FileGrid& grid, FileKind 
 
 // Asks the name to save under (prompt of the kind on line 19, the base name
 // of name prefilled); returns the base name in capitals with the kind's
-// extension, and whether it names another file than the one passed in. A
-// name that is neither there nor can be made is refused with message 29.
-void askFileName(InputKit& kit, const Settings& settings, std::string& name, bool& changed, FileKind kind);
+// extension, and whether it names another file than the one passed in. An
+// empty answer is asked again (a name is needed), and a name that is
+// neither there nor can be made is refused with message 29. Esc gives the
+// question up: false, and name stays as it was.
+bool askFileName(InputKit& kit, const Settings& settings, std::string& name, bool& changed, FileKind kind);
 
 } // namespace vaprix

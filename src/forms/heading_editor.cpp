@@ -47,7 +47,10 @@ public:
         console.clearScreen();
         setHeadingLabels(ctx_.softKeys, kit_.messages);
         const std::string remembered = fileName_;
-        chooseProjectFile(ctx_, grid_, FileKind::Heading, fileName_);
+        if (!chooseProjectFile(ctx_, grid_, FileKind::Heading, fileName_)) {
+            fileName_ = remembered;
+            return;
+        }
         if (fileExists(settings_, fileName_)) {
             readReportHeading(settings_.D3, fileName_, heading_);
             drawHeading(console, heading_);

@@ -21,11 +21,12 @@ constexpr int kCells = 2 * kScreenColumns;   // the two input lines
 // between the lines), and the cursor moves from letter to letter.
 class NameLineEditor {
 public:
-    NameLineEditor(Console& console, std::string& text, bool offered)
+    NameLineEditor(Console& console, std::string& text, bool offered, bool escapeGivesUp)
         : console_(console), text_(text), edit_(text, kEditLineLength, kCells, kScreenColumns),
-          replaceOffered_(offered && typingReplacesOfferedValue()) {}
+          replaceOffered_(offered && typingReplacesOfferedValue()), escapeGivesUp_(escapeGivesUp) {}
 
-    void run() {
+    // false when Esc gave the question up
+    bool run() {
         NameInputScope names(console_);
         clearLines(console_, kFirst, kInputLastLine);
         trimBoth(text_);
@@ -34,7 +35,8 @@ public:
         place(1);
         for (;;) {
             int c = console_.readKey();
-            if (c == kKeyEnter) return;
+            if (c == kKeyEnter) return true;
+            if (c == kKeyEsc && escapeGivesUp_) return false;
             if (c == 0) extendedKey(console_.readKey());
             else if (c == kKeyBackspace) backspace();
             else if (c >= 0x80) typed(readNameLetter(c, [&] { return console_.readKey(); }));
@@ -115,12 +117,17 @@ private:
     int x_ = 1, y_ = kFirst;
     bool insertMode_ = false;
     bool replaceOffered_;   // the text is still the offered name, untouched
+    bool escapeGivesUp_;
 };
 
 } // namespace
 
 void editName(Console& console, std::string& text, bool offered) {
-    NameLineEditor(console, text, offered).run();
+    NameLineEditor(console, text, offered, false).run();
+}
+
+bool editFileName(Console& console, std::string& text) {
+    return NameLineEditor(console, text, true, true).run();
 }
 
 } // namespace vaprix

@@ -2,7 +2,8 @@
 // The question forms: every value a user types enters the program through
 // one of them. Each writes its prompt (a message) at column 1 of line 19,
 // edits in the kit's buffer on lines 20-21, returns only with a valid answer
-// and clears lines 19-21 at the end. There is no cancel key.
+// and clears lines 19-21 at the end. There is no cancel key (the questions
+// for a file name to create or save under, in file_choice, have Esc).
 #include "forms/input_kit.h"
 #include <cstdint>
 #include <string>

@@ -84,8 +84,8 @@ std::string fileNameOf(const std::string& path) {
 
 // "X.WAL was changed by someone else since it was read. Replace it?" on
 // line 19, the name cut so that the question fits.
-void askReplace(InputKit& kit, const std::string& path) {
-    const std::string question = " was changed by someone else since it was read. Replace it?";
+void askReplace(InputKit& kit, const std::string& path,
+                std::string_view question = " was changed by someone else since it was read. Replace it?") {
     const int room = kScreenColumns - static_cast<int>(question.size());
     Console& console = kit.console;
     clearLines(console, kPromptLine, kInputLastLine);
@@ -112,6 +112,23 @@ bool showSaveResult(Console& console, const MessageTable& messages, const SaveRe
     if (!result.reason.empty()) out.text(" (" + result.reason + ")");
     out.draw();
     return false;
+}
+
+bool askReplaceExisting(InputKit& kit, const std::string& fileName) {
+    if (!kit.console.answerable()) return false;
+    askReplace(kit, fileName, " is there already. Replace it?");
+    return askYesNo(kit);
+}
+
+void showUnsavedNote(Console& console, const std::string& fileName) {
+    const std::string lead = "Not saved: ";
+    const std::string tail = " is as it was on disk, the changes stay in memory";
+    const int room = kScreenColumns - static_cast<int>(lead.size() + tail.size());
+    clearLines(console, kSaveMessageLine, kSaveMessageLine);
+    console.gotoXY(1, kSaveMessageLine);
+    console.write(lead);
+    console.writeName(nameWithinCells(fileNameOf(fileName), room));
+    console.write(tail);
 }
 
 bool saveAsking(InputKit& kit, const std::function<SaveResult(Overwrite)>& save) {

@@ -32,4 +32,13 @@ bool showSaveResult(Console& console, const MessageTable& messages, const SaveRe
 // data in memory stays as it is. True when the file was saved.
 bool saveAsking(InputKit& kit, const std::function<SaveResult(Overwrite)>& save);
 
+// Before a save under a name the user confirmed replaces a file that is
+// there: line 19 asks "X.BOC is there already. Replace it?", the yes-word
+// offered. True for yes; a console nobody can answer keeps the file.
+bool askReplaceExisting(InputKit& kit, const std::string& fileName);
+
+// The menu's line 19 after the user gave up the save on leaving an editor:
+// "Not saved: X.WAL is as it was on disk, the changes stay in memory".
+void showUnsavedNote(Console& console, const std::string& fileName);
+
 } // namespace vaprix

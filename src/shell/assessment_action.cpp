@@ -38,7 +38,9 @@ void openAssessment(Program& program) {
     AssessmentScreenChoice& choice = program.assessmentChoice;
     editAssessmentInputs(ctx, program.project, choice);
     program.settings.constructionFile = program.project.construction.fileName;
-    if (!choice.assessments.any()) return;
+    noteUnsaved(program, ctx);
+    // a save given up goes straight back to the menu, as from F1
+    if (ctx.saveGivenUp || !choice.assessments.any()) return;
 
     Console& console = program.console;
     // diffusion only: the moisture values are no business of the assessments

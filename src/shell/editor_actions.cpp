@@ -14,22 +14,29 @@ EditorContext editorContext(Program& program) {
                          program.fieldTables, program.catalogue, program.reportChannel);
 }
 
+void noteUnsaved(Program& program, const EditorContext& ctx) {
+    program.unsavedFile = ctx.unsavedFile;
+}
+
 // The title screen names the files the editors leave current.
 void openConstructionEditor(Program& program) {
     EditorContext ctx = editorContext(program);
     editConstruction(ctx, program.project.construction);
     program.settings.constructionFile = program.project.construction.fileName;
+    noteUnsaved(program, ctx);
 }
 
 void openBoundaryEditor(Program& program) {
     EditorContext ctx = editorContext(program);
     editBoundaryConditions(ctx, program.project.boundary);
     program.settings.boundaryFile = program.project.boundary.fileName;
+    noteUnsaved(program, ctx);
 }
 
 void openHeadingEditor(Program& program) {
     EditorContext ctx = editorContext(program);
     editReportHeading(ctx, program.project.heading, program.settings.headingFile);
+    noteUnsaved(program, ctx);
 }
 
 // Changes the selection and the interval for the rest of the program run.
@@ -43,6 +50,7 @@ void openClimateGenerator(Program& program) {
     EditorContext ctx = editorContext(program);
     generateClimate(ctx, program.project.boundary);
     program.settings.boundaryFile = program.project.boundary.fileName;
+    noteUnsaved(program, ctx);
 }
 
 } // namespace vaprix

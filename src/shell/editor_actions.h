@@ -9,6 +9,8 @@ struct Program;
 
 // What an editor works with, over the program's state.
 EditorContext editorContext(Program& program);
+// The note of a save the user gave up in ctx, for the next title screen.
+void noteUnsaved(Program& program, const EditorContext& ctx);
 
 void openConstructionEditor(Program& program);   // F1
 void openBoundaryEditor(Program& program);       // F2

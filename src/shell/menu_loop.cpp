@@ -1,4 +1,5 @@
 #include "shell/menu_loop.h"
+#include "forms/save_message.h"
 #include "shell/assessment_action.h"
 #include "shell/editor_actions.h"
 #include "shell/program.h"
@@ -131,6 +132,8 @@ void showTitleScreen(Program& program) {
         writeAt(con, 1, line, notes[i].substr(0, kScreenColumns - 1));
     }
     program.notes.clear();
+    if (!program.unsavedFile.empty()) showUnsavedNote(con, program.unsavedFile);
+    program.unsavedFile.clear();
 }
 
 bool confirmQuit(Program& program) {

@@ -61,6 +61,9 @@ struct Program {
     std::string userLine;
     // What start-up could not read (message file, parameter file lines); shown once.
     std::vector<std::string> notes;
+    // The file an editor left with its changes not saved (Esc at the name to
+    // save under); the next title screen says so on line 19, once.
+    std::string unsavedFile;
 };
 
 // Start-up in its fixed order, then either the one batch run or the main

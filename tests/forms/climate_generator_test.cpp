@@ -93,6 +93,47 @@ TEST_F(GeneratorTest, AnotherNameIsTakenAndTheOldFileKept) {
     EXPECT_EQ(fileBytes("VAPRWORK.BOC"), "C1 kept\r\nBC x 1 2 3 4 5\r\n");
 }
 
+// An earlier year of the same name, perhaps edited by hand since, is
+// replaced only when the user says so; "no" asks for another name.
+TEST_F(GeneratorTest, AFileOfTheProposedNameIsReplacedOnlyWhenTheUserSaysSo) {
+    const std::string edited = "C1 edited by hand\r\nBC x 1 2 3 4 5\r\n";
+    putFile("BEN90C3.BOC", edited);
+    run("{Esc}{Enter}n{Enter}mine {Enter}");   // the base name stops at the blank
+    EXPECT_EQ(fileBytes("BEN90C3.BOC"), edited);
+    EXPECT_EQ(b.fileName, "MINE.BOC");
+    EXPECT_EQ(saved("MINE.BOC").P, 12);
+    bool asked = false;
+    for (const auto& s : console.seen)
+        if (!asked && s.lineText(19).rfind("BEN90C3.BOC is there already. Replace it?", 0) == 0) {
+            asked = true;
+            EXPECT_EQ(cells(s, 1, 20, 4), messages[113].substr(0, 3) + " ") << "the yes-word is offered";
+        }
+    EXPECT_TRUE(asked);
+
+    run("{Esc}{Enter}{Enter}");   // yes: the new year replaces it
+    EXPECT_EQ(saved("BEN90C3.BOC").P, 12);
+    EXPECT_EQ(b.fileName, "BEN90C3.BOC");
+}
+
+// Esc at the name gives the save up: no file is written, the generated
+// year stays the current one under the name it had, and the menu is told.
+TEST_F(GeneratorTest, EscAtTheNameGivesTheSaveUp) {
+    putFile("BEN90C3.BOC", "C1 old\r\nBC x 1 2 3 4 5\r\n");
+    run("{Esc}{Esc}");
+    EXPECT_EQ(fileBytes("BEN90C3.BOC"), "C1 old\r\nBC x 1 2 3 4 5\r\n");
+    EXPECT_EQ(b.fileName, "VAPRWORK.BOC");
+    EXPECT_EQ(b.P, 12);
+    EXPECT_TRUE(ctx.saveGivenUp);
+    EXPECT_EQ(ctx.unsavedFile, "BEN90C3.BOC");
+    EXPECT_FALSE(fs::exists("VAPRWORK.BOC"));
+
+    // and Esc after "no" at the replace question too
+    ctx.unsavedFile.clear();
+    run("{Esc}{Enter}n{Enter}{Esc}");
+    EXPECT_EQ(fileBytes("BEN90C3.BOC"), "C1 old\r\nBC x 1 2 3 4 5\r\n");
+    EXPECT_EQ(ctx.unsavedFile, "BEN90C3.BOC");
+}
+
 TEST_F(GeneratorTest, AFailedSaveSaysWhyAndKeepsTheCurrentName) {
     // the folder of the boundary-conditions files is not there: the proposed
     // name is taken, and the save fails

@@ -500,6 +500,55 @@ TEST_F(ConstructionEditorTest, DecliningANewConstructionChangesNothing) {
     EXPECT_EQ(trimmed(screenAsking(31).lineText(19)), trimmed(messages[31]));
 }
 
+// Esc at a new file's name gives the new file up: the editor ends, nothing
+// is made and the construction in memory is the one it was.
+TEST_F(ConstructionEditorTest, EscAtANewFilesNameReturnsWithNothingChanged) {
+    struct Case { const char* what; bool demo; const char* keys; };
+    for (const Case& k : {Case{"a fresh folder: only the new-file entry", false, "{Enter}{Esc}"},
+                          Case{"a name half typed", true, "{Right}{Enter}oth{Esc}"},
+                          Case{"after an empty name was asked again", true, "{Right}{Enter}{Enter}{Esc}"}}) {
+        SCOPED_TRACE(k.what);
+        fs::remove("VAPRWORK.WAL");
+        newConstruction(c, messages);
+        c.fileName = "VAPRWORK.WAL";
+        if (k.demo) {
+            putDemo();
+            readConstruction("", "VAPRWORK.WAL", c);
+            recomputeAfterLoad(c);
+        }
+        const int layers = c.N;
+        edit(k.keys);
+        EXPECT_EQ(c.fileName, "VAPRWORK.WAL");
+        EXPECT_EQ(c.N, layers);
+        EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), k.demo ? 1 : 0);
+        EXPECT_TRUE(ctx.unsavedFile.empty());
+    }
+}
+
+// Esc at the name to save under gives the save up: the file stays byte for
+// byte, the edits stay in memory, no report follows and the menu is told
+// which file was not saved. Without changes nothing needs telling.
+TEST_F(ConstructionEditorTest, EscAtTheSaveNameKeepsTheFileAndTheEdits) {
+    putDemo();
+    const std::string before = fileBytes("VAPRWORK.WAL");
+    readConstruction("", "VAPRWORK.WAL", c);
+    recomputeAfterLoad(c);
+    edit("{Enter}{Down}{Down}{Right}{Enter}0.2{Enter}{Esc}{Esc}");   // d of layer 1 to 0.215
+    EXPECT_EQ(fileBytes("VAPRWORK.WAL"), before);
+    EXPECT_DOUBLE_EQ(c.layers[1].DI, 0.215);
+    EXPECT_EQ(c.fileName, "VAPRWORK.WAL");
+    EXPECT_TRUE(ctx.saveGivenUp);
+    EXPECT_EQ(ctx.unsavedFile, "VAPRWORK.WAL");
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
+
+    ctx.saveGivenUp = false;
+    ctx.unsavedFile.clear();
+    edit("{Enter}{Esc}{Esc}");
+    EXPECT_TRUE(ctx.saveGivenUp);
+    EXPECT_TRUE(ctx.unsavedFile.empty());
+    EXPECT_EQ(fileBytes("VAPRWORK.WAL"), before);
+}
+
 TEST_F(ConstructionEditorTest, AFileOfMoreLayersThanTheTableHoldsIsNotTaken) {
     Construction big;
     newConstruction(big, messages);

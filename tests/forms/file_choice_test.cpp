@@ -235,7 +235,9 @@ struct NameCase {
     std::string keys;
     std::string name;     // the name given back
     bool changed;
-    int refusals;         // how often message 29 was shown
+    int refusals;         // how often the refusal was shown
+    std::string refusal = "Cannot create file";   // message 29 of the test messages
+    bool answered = true; // false: Esc gave the question up
 };
 void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
 
@@ -248,14 +250,15 @@ TEST_P(SaveName, AsksUntilTheNameCanBeSaved) {
     std::string name = c.start;
     bool changed = !c.changed;
     script(console, c.keys);
-    askFileName(kit, settings, name, changed, FileKind::Construction);
+    EXPECT_EQ(askFileName(kit, settings, name, changed, FileKind::Construction), c.answered);
     EXPECT_EQ(name, c.name);
     EXPECT_EQ(changed, c.changed);
     EXPECT_EQ(console.keysLeft(), 0u);
     int refusals = 0;
+    const int width = static_cast<int>(c.refusal.size());
     for (std::size_t i = 1; i < console.seen.size(); ++i)
-        if (cells(console.seen[i], 40, 19, 18) == "Cannot create file" &&
-            cells(console.seen[i - 1], 40, 19, 18) != "Cannot create file") ++refusals;
+        if (cells(console.seen[i], 40, 19, width) == c.refusal &&
+            cells(console.seen[i - 1], 40, 19, width) != c.refusal) ++refusals;
     EXPECT_EQ(refusals, c.refusals);
     // the trial of a new name leaves nothing behind; the old file is untouched
     EXPECT_EQ(filesIn("walls"), (std::vector<std::string>{"OLD.WAL", "sub"}));
@@ -271,7 +274,16 @@ INSTANTIATE_TEST_SUITE_P(Table, SaveName, ::testing::Values(
     NameCase{"a name proposed without extension is kept by Enter", "BeN90C3", "{Enter}", "BEN90C3.WAL", false, 0},
     NameCase{"an existing file is accepted", "W.WAL", "old{Enter}", "OLD.WAL", true, 0},
     NameCase{"the extension typed is replaced by the kind's", "W.WAL", "new.txt{Enter}", "NEW.WAL", true, 0},
-    NameCase{"an emptied name is refused", "W.WAL", "{Del}{Enter}{Enter}", "W.WAL", false, 1},
+    NameCase{"an emptied name is asked again: a name is needed", "W.WAL", "{Del}{Enter}w{Enter}", "W.WAL", false, 1,
+             "A file name is needed"},
+    NameCase{"blanks alone are no name", "W.WAL", "{Del}   {Enter}w{Enter}", "W.WAL", false, 1,
+             "A file name is needed"},
+    NameCase{"Esc gives the question up, the name as it was", "W.WAL", "other{Esc}", "W.WAL", false, 0,
+             "Cannot create file", false},
+    NameCase{"Esc after a refusal gives it up too", "W.WAL", "sub/x{Enter}{Esc}", "W.WAL", false, 1,
+             "Cannot create file", false},
+    NameCase{"Esc at an emptied new file's name", "", "{Enter}{Esc}", "", false, 1, "A file name is needed",
+             false},
     NameCase{"a name with a path is refused", "W.WAL", "sub/x{Enter}{Del}x{Enter}", "X.WAL", true, 1},
     NameCase{"the new-file mark is refused", "*new fil.WAL", "{Enter}x{Del}{Del}{Del}{Enter}", "X.WAL", true, 1},
     NameCase{"a backslash path is refused too", "W.WAL", "sub\\x{Enter}{Del}x{Enter}", "X.WAL", true, 1}));

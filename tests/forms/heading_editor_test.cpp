@@ -110,6 +110,21 @@ TEST_F(HeadingTest, DecliningANewFileLeavesLinesAndNameAsTheyWere) {
     EXPECT_EQ(fileBytes("VAPRWORK.PRT"), kFile);
 }
 
+// Esc at a new file's name ends the editor, and Esc at the name to save
+// under leaves the file as it was with the changed line in memory.
+TEST_F(HeadingTest, EscAtEitherNameQuestionSavesNothing) {
+    run("{End}{Enter}rep{Esc}");
+    EXPECT_EQ(fileName, "VAPRWORK.PRT");
+    for (int k = 3; k <= 8; ++k) EXPECT_EQ(heading.lines[k], "in memory " + std::to_string(k));
+    EXPECT_FALSE(std::filesystem::exists("REP.PRT"));
+
+    run("{Enter}{Down}{Enter}New{Enter}{Esc}{Esc}");
+    EXPECT_EQ(heading.lines[4], "New line four");
+    EXPECT_EQ(fileName, "VAPRWORK.PRT");
+    EXPECT_EQ(fileBytes("VAPRWORK.PRT"), kFile);
+    EXPECT_EQ(ctx.unsavedFile, "VAPRWORK.PRT");
+}
+
 TEST_F(HeadingTest, UnchangedHeadingIsNotWrittenAgain) {
     putFile("VAPRWORK.PRT", "one\nuntouched\n");
     run("{Enter}{Down}{Esc}{Enter}");

@@ -366,3 +366,24 @@ TEST(StartUp, AFirstStartInAFolderWithoutProjectFilesStartsNewOnesAndSaysSo) {
         EXPECT_EQ(e.code(), 2);
     }
 }
+
+// A save given up with Esc at its name: the menu comes back at once, its
+// line 19 says so (once), the file is as it was and the title screen still
+// names it.
+TEST(MainLoop, ASaveGivenUpIsToldOnTheMenusLine19) {
+    Started s;
+    const std::string before = test::fileBytes("VAPRWORK.BOC");
+    s.con.functionKey(2);
+    s.con.key(kKeyEnter);          // VAPRWORK.BOC
+    s.con.key(kKeyEnter);          // the comment asked and kept: a change all the same
+    s.con.key(kKeyEnter);
+    s.con.key(kKeyEsc);            // leave
+    s.con.key(kKeyEsc);            // give up the save
+    EXPECT_THROW(runMainLoop(s.program), OutOfKeys);
+    EXPECT_EQ(s.con.text(1, 19, 80), "Not saved: VAPRWORK.BOC is as it was on disk, the changes stay in memory"
+                                         + std::string(8, ' '));
+    EXPECT_EQ(s.con.text(50, 13, 13), "VAPRWORK.BOC ");
+    EXPECT_EQ(test::fileBytes("VAPRWORK.BOC"), before);
+    showTitleScreen(s.program);
+    EXPECT_EQ(s.con.line(19), std::string(80, ' '));
+}
