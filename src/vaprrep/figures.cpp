@@ -226,16 +226,19 @@ void drawHistory(cairo_t* cr, const Results& r, const Figure& f) {
         Wi.push_back(s.Wi);
         hi = std::max({hi, s.W, s.Wi});
     }
-    // the too-wet levels of the storing layers: their critical content over their thickness
-    std::vector<std::pair<double, std::string>> levels;
+    // The least water that can make one storing layer too wet: its critical
+    // content over its thickness. W is the water of all layers together, so
+    // below this level no layer is too wet; above it one may be.
     const Construction& c = r.construction;
+    double level = 0;
+    std::string levelLayer;
     for (int i = 1; i <= c.N; ++i) {
         const Layer& l = c.layers[i];
-        if (l.CP > 0.5 && l.WC > 0 && l.DI > 0) levels.push_back({l.WC * l.DI, layerName(c, i)});
+        if (l.CP > 0.5 && l.WC > 0 && l.DI > 0 && (level == 0 || l.WC * l.DI < level))
+            level = l.WC * l.DI, levelLayer = layerName(c, i);
     }
-    double shownHi = hi;
-    for (const auto& level : levels)
-        if (level.first < std::max(hi * 3, 0.01)) shownHi = std::max(shownHi, level.first);
+    const bool levelShown = level > 0 && level <= std::max(hi * 5, 0.05);
+    const double shownHi = levelShown ? std::max(hi, level) : hi;
     Ticks xt = niceTicks(0, xs.back(), 8);
     xt.hi = std::max(xs.back(), 1e-9);
     const Plot plot(55, 8, f.width - 70, f.height - 85, xt, niceTicks(0, std::max(shownHi, 1e-3), 6));
@@ -267,11 +270,11 @@ void drawHistory(cairo_t* cr, const Results& r, const Figure& f) {
     plot.drawLine(cr, xs, W, Stroke::Solid, 1.6);
     plot.drawLine(cr, xs, Wi, Stroke::Dashed, 1.6);
     std::vector<LegendEntry> legend{{"W, in the layers", Stroke::Solid}, {"Wi, on the interfaces", Stroke::Dashed}};
-    for (const auto& level : levels) {
-        if (level.first > plot.yTicks().hi) continue;
-        plot.drawLine(cr, {plot.xTicks().lo, plot.xTicks().hi}, {level.first, level.first}, Stroke::Dotted, 1.2);
-        legend.push_back({"too wet: " + level.second + " at its critical content WC·d = " + fixed(level.first, 2) +
-                              " kg/m²",
+    if (level > 0) {
+        if (levelShown)
+            plot.drawLine(cr, {plot.xTicks().lo, plot.xTicks().hi}, {level, level}, Stroke::Dotted, 1.2);
+        legend.push_back({"below it no layer is too wet: the least critical content WC·d, " + levelLayer + ", " +
+                              fixed(level, 2) + " kg/m²" + (levelShown ? "" : " (above the plot)"),
                           Stroke::Dotted});
     }
     drawLegend(cr, plot.left(), f.height - 36, legend);

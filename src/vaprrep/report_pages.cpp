@@ -323,16 +323,18 @@ void Report::build(const std::vector<int>& periods) {
         return;
     }
     std::vector<std::vector<std::string>> verdicts;
+    std::vector<std::string> reasons;
     for (const AssessmentRow& a : r.assessment)
         if (a.item == "verdict") {
             std::string reason;
             for (const AssessmentRow& b : r.assessment)
                 if (b.standard == a.standard && b.part == a.part && b.item == "reason") reason = b.value;
-            verdicts.push_back({a.standard, a.part, a.value, reason});
+            verdicts.push_back({a.standard, a.part, a.value});
+            if (!reason.empty()) reasons.push_back(a.standard + ", " + a.part + ": " + reason + ".");
         }
-    table(blocks_, {{"standard", 110, Align::Left}, {"part", 80, Align::Left}, {"verdict", 70, Align::Left},
-                    {"why", 235, Align::Left}},
+    table(blocks_, {{"standard", 140, Align::Left}, {"part", 110, Align::Left}, {"verdict", 120, Align::Left}},
           verdicts);
+    for (const std::string& reason : reasons) paragraph(reason, 8);
     std::string standard, part;
     std::vector<std::vector<std::string>> rows;
     auto flush = [&] {
