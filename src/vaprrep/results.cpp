@@ -102,8 +102,18 @@ void readProfiles(Results& r, const std::string& path) {
                                          " out of its order"};
         last.points.push_back(std::move(q));
     }
+    // a file cut at a line end: a profile that does not reach the right
+    // surface, or fewer profiles than the run records
+    const int layers = std::atoi(r.input("layers").c_str());
     for (const Profile& p : r.profiles)
-        if (p.points.size() < 2) throw ResultsError{path, "a profile with fewer than two interfaces"};
+        if (p.points.size() < 2 || p.points.back().rightLayer != layers + 1)
+            throw ResultsError{path, "the profile of year " + std::to_string(p.year) + ", period " +
+                                         std::to_string(p.period) + ", step " + std::to_string(p.step) +
+                                         " does not reach the right surface (the file is cut short)"};
+    const long steps = std::atol(r.input("steps").c_str()), interval = std::atol(r.input("output_interval").c_str());
+    if (interval > 0 && static_cast<long>(r.profiles.size()) != (steps + interval - 1) / interval)
+        throw ResultsError{path, std::to_string(r.profiles.size()) + " profiles, the run records " +
+                                     std::to_string((steps + interval - 1) / interval) + " (the file is cut short)"};
 }
 
 void readAssessment(Results& r, const std::string& path) {
