@@ -151,14 +151,12 @@ void readProject(Results& r) {
     recomputeHumidityAfterLoad(r.boundary);
     // the files may have been edited since the run: the report must not
     // show one construction beside another's results
-    const std::string runCsv = inFolder(r.folder, "run.csv");
     if (std::to_string(r.construction.N) != r.input("layers"))
         throw ResultsError{r.constructionPath, std::to_string(r.construction.N) + " layers, run.csv says " +
                                                    r.input("layers") + " (changed since the run)"};
     if (std::to_string(r.boundary.P) != r.input("periods"))
         throw ResultsError{r.boundaryPath, std::to_string(r.boundary.P) + " periods, run.csv says " +
                                                r.input("periods") + " (changed since the run)"};
-    (void)runCsv;
 }
 
 } // namespace

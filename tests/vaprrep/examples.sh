@@ -42,7 +42,10 @@ for example in demo:VAPRWORK flat-roof:FLATROOF capillary-wall:CAPWALL; do
                 "Construction" "U = 1/RT" "Total sd of the layers" "Climate" "Glaser diagram: period" \
                 "Moisture history" "Conclusion:" "Assessments" "DIN 4108-3" "EN ISO 13788" "DIN 4108-2" \
                 "Glaser diagram over sd for the standard's own climate is in VAPRIX's own printout" \
-                "page 1 of $pages" "page $pages of $pages"; do
+                "page 1 of $pages" "page $pages of $pages" \
+                "thickness from the Exterior surface [mm]" "vapour pressure p [Pa]" "air temperature θ [°C]" \
+                "equivalent air layer thickness sd from the Exterior surface [m]" "saturation pressure ps" \
+                "temperature θ [°C]" "time from the start of the run [days]" "Wi, on the interfaces"; do
         grep -qF -- "$want" text.txt || fail "$dir: \"$want\" not in the PDF's text"
     done
     [ "$(grep -c "page [0-9]* of $pages" text.txt)" = "$pages" ] || fail "$dir: not every page says page N of $pages"
