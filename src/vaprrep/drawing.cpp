@@ -14,13 +14,55 @@ void setFace(cairo_t* cr, double size, bool bold) {
     cairo_set_font_size(cr, size);
 }
 
-double textWidth(cairo_t* cr, const std::string& text) {
+namespace {
+
+// The length of the UTF-8 character at text[i], 0 when none starts there.
+std::size_t characterLength(const std::string& text, std::size_t i) {
+    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+    const unsigned char c = byte(i);
+    std::size_t n = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (n == 0 || i + n > text.size()) return 0;
+    for (std::size_t k = 1; k < n; ++k)
+        if ((byte(i + k) & 0xC0) != 0x80) return 0;
+    if (n == 3 && ((c == 0xE0 && byte(i + 1) < 0xA0) || (c == 0xED && byte(i + 1) > 0x9F))) return 0;
+    if (n == 4 && ((c == 0xF0 && byte(i + 1) < 0x90) || (c == 0xF4 && byte(i + 1) > 0x8F))) return 0;
+    if (c == 0) return 0;
+    return n;
+}
+
+} // namespace
+
+std::string validUtf8(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t n = characterLength(text, i);
+        if (n == 0) {
+            out += '?';
+            ++i;
+        } else {
+            out.append(text, i, n);
+            i += n;
+        }
+    }
+    return out;
+}
+
+std::string utf8Prefix(const std::string& text, std::size_t count) {
+    const std::string valid = validUtf8(text);
+    std::size_t i = 0;
+    for (std::size_t k = 0; k < count && i < valid.size(); ++k) i += characterLength(valid, i);
+    return valid.substr(0, i);
+}
+
+double textWidth(cairo_t* cr, const std::string& raw) {
+    const std::string text = validUtf8(raw);
     cairo_text_extents_t e;
     cairo_text_extents(cr, text.c_str(), &e);
     return e.x_advance;
 }
 
-void showText(cairo_t* cr, double x, double y, const std::string& text, Align align) {
+void showText(cairo_t* cr, double x, double y, const std::string& raw, Align align) {
+    const std::string text = validUtf8(raw);
     const double w = textWidth(cr, text);
     cairo_move_to(cr, align == Align::Left ? x : align == Align::Right ? x - w : x - w / 2, y);
     cairo_show_text(cr, text.c_str());

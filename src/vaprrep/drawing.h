@@ -63,6 +63,13 @@ struct LegendEntry {
 };
 void drawLegend(cairo_t* cr, double x, double y, const std::vector<LegendEntry>& entries);
 
+// Text as cairo takes it: a byte that is not part of a UTF-8 character
+// becomes "?" (a file's text may be in another code), so that one wrong
+// byte does not stop the drawing of the page.
+std::string validUtf8(const std::string& text);
+// The first count characters (not bytes) of UTF-8 text.
+std::string utf8Prefix(const std::string& text, std::size_t count);
+
 // A number with a fixed count of decimals; "-" for one not given.
 std::string fixed(double x, int decimals);
 

@@ -102,7 +102,7 @@ void climatePanel(cairo_t* cr, const Results& r, double left, double top, double
         std::string name = b.periods[p].name;
         trimBoth(name);
         name = cp437ToUtf8(name);
-        if (b.P > 6 && name.size() > 3) name = name.substr(0, 3);
+        if (b.P > 6) name = utf8Prefix(name, 3);
         showText(cr, plot.px(p), top + h + 10, name, Align::Centre);
     }
     plot.drawLine(cr, xs, y1, Stroke::Solid);
@@ -257,7 +257,7 @@ void drawHistory(cairo_t* cr, const Results& r, const Figure& f) {
         const bool yearEnds = s.period == periods;
         if (!byYear) {
             std::string name = s.periodName;
-            if (periods > 6 && name.size() > 3) name = name.substr(0, 3);
+            if (periods > 6) name = utf8Prefix(name, 3);
             showText(cr, (plot.px(start) + plot.px(s.elapsedDays)) / 2, plot.top() + plot.height() + 20, name,
                      Align::Centre);
             start = s.elapsedDays;

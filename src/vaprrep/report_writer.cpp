@@ -63,6 +63,9 @@ void writeReportPdf(const Report& report, const Paper& paper, const std::string&
             report.drawPage(cr.get(), i);
             cairo_show_page(cr.get());
         }
+        // a drawing that failed half-way is no report
+        if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
+            throw IoError(101, path, cairo_status_to_string(cairo_status(cr.get())));
         cr.reset();
         finish(surface.get(), sink, path);
     }
@@ -84,6 +87,8 @@ void writeFigureSvgs(const Report& report, const Results& results, const std::st
             cairo_set_source_rgb(cr.get(), 1, 1, 1);
             cairo_paint(cr.get());
             f.draw(cr.get(), results, f);
+            if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
+                throw IoError(101, path, cairo_status_to_string(cairo_status(cr.get())));
         }
         finish(surface.get(), sink, path);
         file.finish();

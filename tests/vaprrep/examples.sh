@@ -84,6 +84,16 @@ cd "$work/demo" || exit 1
 pdfinfo letter.pdf | grep -q '^Page size: *612 x 792 pts' || fail "--paper letter: not letter"
 pdftotext letter.pdf - | grep -q "Glaser diagram: period 9 June" || fail "--period 9: no Glaser diagram of June"
 
+# Text in another code in run.csv and a period's name cut in its characters still give every page
+cp -r results latin && sed -i 's/^heading_1,.*/heading_1,Caf\xe9 \xc3/' latin/run.csv
+cp VAPRWORK.BOC VAPRWORK.BOC.orig && sed -i 's/  October/  Oc\x84ober/' VAPRWORK.BOC   # code page 437: an a with two dots
+"$vaprrep" latin latin.pdf 2> err.txt || fail "a heading in another code: $(cat err.txt)"
+mv VAPRWORK.BOC.orig VAPRWORK.BOC
+pdftotext latin.pdf latin.txt
+pages=$(pdfinfo report.pdf | awk '/^Pages:/ { print $2 }')
+grep -q "Caf? ?" latin.txt && grep -q "Ocä" latin.txt && grep -q "Conclusion:" latin.txt && grep -q "page $pages of $pages" latin.txt ||
+    fail "a heading in another code: the pages are not whole"
+
 # Bad results folders: one line naming the file, status 1, the old PDF as it was, nothing left beside it
 bad() {
     local what=$1 folder=$2 file=$3

@@ -1,6 +1,7 @@
 // Reading a results file: the fields as the run's CSV writers put them, and
 // the one line that names what is wrong with a file cut short or of another version.
 #include "vaprrep/csv_table.h"
+#include "vaprrep/drawing.h"
 #include "vaprrep/results.h"
 #include "support/temp_dir.h"
 
@@ -82,6 +83,22 @@ TEST(Results, PeriodOfMostCondensation) {
     EXPECT_EQ(profileOfPeriod(r, 2), nullptr);
     for (Profile& q : r.profiles) q.points[1].condensation = 0;
     EXPECT_EQ(periodOfMostCondensation(r), 1);
+}
+
+} // namespace
+} // namespace vaprix::vaprrep
+
+namespace vaprix::vaprrep {
+namespace {
+
+// A byte of another code in a file's text would stop cairo drawing the page.
+TEST(ReportText, BytesThatAreNoUtf8BecomeQuestionMarks) {
+    EXPECT_EQ(validUtf8("Wand \xc3\xa4u\xc3\x9f" "en"), "Wand \xc3\xa4u\xc3\x9f" "en");
+    EXPECT_EQ(validUtf8("caf\xe9 \xc3"), "caf? ?");
+    EXPECT_EQ(validUtf8(std::string("a\0b", 3)), "a?b");
+    EXPECT_EQ(validUtf8("\xed\xa0\x80"), "???");   // a surrogate
+    EXPECT_EQ(utf8Prefix("M\xc3\xa4rz", 3), "M\xc3\xa4r");
+    EXPECT_EQ(utf8Prefix("Ma", 3), "Ma");
 }
 
 } // namespace
