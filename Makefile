@@ -30,10 +30,10 @@ packages:
 # Compiler warnings and errors come on standard error; the progress lines of
 # the build itself are not shown.
 build: packages
-	@echo "Building VAPRIX, VAPRINST and vaprprn in $(BUILD)/ ..."
+	@echo "Building VAPRIX, VAPRINST, vaprprn and vaprrep in $(BUILD)/ ..."
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) >/dev/null
-	@echo "Built $(BUILD)/src/vaprix, $(BUILD)/src/vaprinst and $(BUILD)/src/vaprprn"
+	@echo "Built $(BUILD)/src/vaprix, $(BUILD)/src/vaprinst, $(BUILD)/src/vaprprn and $(BUILD)/src/vaprrep"
 
 run: build
 	@cd examples/demo && ../../$(BUILD)/src/vaprix

@@ -18,6 +18,7 @@ declare -A below=(
   [shell]="platform ui model engine assess reports forms graphics diagrams run"
   [installer]="platform"
   [vaprprn]="platform"
+  [vaprrep]="platform ui model engine assess reports"
 )
 status=0
 for dir in "$src"/*/; do
