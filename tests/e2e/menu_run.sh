@@ -12,7 +12,7 @@ command -v tmux >/dev/null || exit 77
 work=$(mktemp -d)
 trap 'tmux -S "$work/tmux.sock" kill-server 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/demo"
-cp -r "$src/examples/demo/." "$work/demo/"
+bash "$src/tests/e2e/copy_demo.bash" "$src" "$work/demo"
 cp "$src/data/vaprmess.txt" "$src/data/VAPRMADB.TXT" "$work/demo/" 2>/dev/null
 # on the screen: construction and boundary reports, summary and profile tables
 printf 'AD 3\r\nPR 6\r\nFF 0\r\nSI  15\r\nPI   0\r\nD1 \r\nD2 \r\nD3 \r\nD4 \r\n' > "$work/demo/VAPRWORK.PRM"

@@ -6,7 +6,7 @@ command -v tmux >/dev/null 2>&1 || exit 77
 
 TMUX_SOCKET="vaprix-e2e-$$"
 WORK=$(mktemp -d)
-cp "$SOURCE_DIR"/examples/demo/* "$WORK"/
+bash "$SOURCE_DIR/tests/e2e/copy_demo.bash" "$SOURCE_DIR" "$WORK"
 trap 'tmux -L "$TMUX_SOCKET" kill-server >/dev/null 2>&1; rm -rf "$WORK"' EXIT
 
 T() { tmux -L "$TMUX_SOCKET" -f /dev/null "$@"; }
