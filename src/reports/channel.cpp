@@ -14,10 +14,6 @@ namespace {
 // Esc waiting on the console; any other key is consumed all the same. An
 // extended key is taken whole, so its scan code cannot reach the next
 // question as a typed character.
-void takeKey(Console& console) {
-    if (console.readKey() == 0 && console.keyPressed()) console.readKey();
-}
-
 bool escapeWaiting(Console& console) {
     if (!console.keyPressed()) return false;
     int key = console.readKey();
@@ -26,6 +22,12 @@ bool escapeWaiting(Console& console) {
 }
 
 } // namespace
+
+// The console shows what was written before it waits; a console nobody can
+// answer neither waits nor writes here.
+void waitForKey(Console& console) {
+    if (console.readKey() == 0 && console.keyPressed()) console.readKey();
+}
 
 bool AttendedPrinter::write(std::string_view bytes) {
     if (port_.write(bytes)) return true;
@@ -131,14 +133,14 @@ void ReportChannel::beforeScreenOutput() {
     screenFull_ = false;
     if (console_.whereY() != kScreenLines || console_.whereX() != 1 || !console_.answerable()) return;
     console_.write(kNextPagePrompt);
-    takeKey(console_);
+    ::vaprix::waitForKey(console_);
     console_.write("\r");
     console_.clearToEndOfLine();
     unseenLines_ = 0;
 }
 
 void ReportChannel::waitForKey() {
-    takeKey(console_);
+    ::vaprix::waitForKey(console_);
     unseenLines_ = 0;
     screenFull_ = false;
 }

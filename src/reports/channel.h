@@ -33,6 +33,10 @@ struct PrintoutAbandoned : std::runtime_error {
     PrintoutAbandoned() : std::runtime_error("the printout was given up") {}
 };
 
+// "Wait for one key press, the key is discarded": an extended key is taken
+// with its scan code.
+void waitForKey(Console& console);
+
 // The fatal run-time error of a printer that failed: its fault's number, the
 // sink's name, and what went wrong in words (after `what`).
 [[noreturn]] void throwPrinterFault(const PrinterPort& printer, const std::string& what = {});
