@@ -75,13 +75,18 @@ std::size_t plainRun(std::string_view bytes, std::size_t from, std::size_t limit
     std::size_t i = from;
     // a word with no byte below 20h (and, for ASCII, none at 7Fh or above)
     // goes whole; the first word that has one is looked at byte by byte
-    for (; i + 8 <= end; i += 8) {
+    auto hasOther = [&](std::size_t at) {
         std::uint64_t w;
-        std::memcpy(&w, bytes.data() + i, sizeof w);
+        std::memcpy(&w, bytes.data() + at, sizeof w);
         std::uint64_t bad = (w - kOnes * 0x20) & ~w & kHighs;
         if (asciiOnly) bad |= (w | (w + kOnes)) & kHighs;
-        if (bad) break;
-    }
+        return bad != 0;
+    };
+    for (; i + 8 <= end; i += 8)
+        if (hasOther(i)) break;
+    // after whole plain words, the word that ends with the text covers the
+    // last few bytes at once
+    if (i + 8 > end && end - from >= 8 && !hasOther(end - 8)) return end - from;
     auto plain = [asciiOnly](unsigned char c) { return c >= 0x20 && (!asciiOnly || c < 0x7F); };
     while (i < end && plain(static_cast<unsigned char>(bytes[i]))) ++i;
     return i - from;

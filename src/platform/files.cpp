@@ -32,6 +32,12 @@ bool exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+// An ordinary file at exactly this path (resolved already).
+bool regularFileAt(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 // The entry of `dir` whose name equals `name` without regard to case, or
 // `name` itself when there is none.
 std::string matchInDirectory(const std::string& dir, const std::string& name) {
@@ -152,6 +158,9 @@ std::string resolvePath(const std::string& pathText) {
     // directory text typed in another case finds its folder too.
     std::string result = path[0] == '/' ? "/" : "";
     size_t pos = 0;
+    // Below a component that is not there in any case, nothing can be
+    // looked at: the rest stays as written.
+    bool looking = true;
     while (pos < path.size()) {
         size_t next = path.find('/', pos);
         if (next == std::string::npos) next = path.size();
@@ -159,8 +168,13 @@ std::string resolvePath(const std::string& pathText) {
         if (!part.empty()) {
             if (!result.empty() && result.back() != '/') result += '/';
             std::string base = result;
-            if (part != "." && part != ".." && !exists(base + part))
-                part = matchInDirectory(base.empty() ? "." : base, part);
+            const std::string asWritten = base + part;
+            // the whole path was looked at above
+            if (looking && part != "." && part != ".." && (asWritten == path || !exists(asWritten))) {
+                std::string match = matchInDirectory(base.empty() ? "." : base, part);
+                looking = match != part;
+                part = std::move(match);
+            }
             result = base + part;
         }
         pos = next + 1;
@@ -169,11 +183,7 @@ std::string resolvePath(const std::string& pathText) {
     return result;
 }
 
-bool isRegularFile(const std::string& path) {
-    struct stat st;
-    std::string p = resolvePath(path);
-    return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
+bool isRegularFile(const std::string& path) { return regularFileAt(resolvePath(path)); }
 
 bool directoryTakesFiles(const std::string& directory) {
     std::string path = resolvePath(directory);
@@ -494,21 +504,25 @@ std::vector<std::string> listFiles(const std::string& directory, const std::stri
 
 namespace {
 
-std::string executableDataDir() {
-    char buf[4096];
-    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0) return {};
-    std::string exe(buf, static_cast<size_t>(n));
-    std::string bin = parentOf(exe);
-    std::string prefix = parentOf(bin);
-    if (prefix.empty()) return {};
-    return prefix + "/share/vaprix";
+// The program's own path stays the same while it runs: looked up once.
+const std::string& executableDataDir() {
+    static const std::string dir = [] {
+        char buf[4096];
+        ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+        if (n <= 0) return std::string();
+        std::string exe(buf, static_cast<size_t>(n));
+        std::string bin = parentOf(exe);
+        std::string prefix = parentOf(bin);
+        if (prefix.empty()) return std::string();
+        return prefix + "/share/vaprix";
+    }();
+    return dir;
 }
 
 } // namespace
 
 std::string findProgramFile(const std::string& name) {
-    if (isRegularFile(name)) return resolvePath(name);
+    if (std::string here = resolvePath(name); regularFileAt(here)) return here;
     std::vector<std::string> dirs;
     if (const char* env = std::getenv("VAPRIX_DATA_DIR"); env && *env) dirs.emplace_back(env);
     dirs.push_back(executableDataDir());
@@ -522,8 +536,8 @@ std::string findProgramFile(const std::string& name) {
 #endif
     for (const auto& dir : dirs) {
         if (dir.empty()) continue;
-        std::string candidate = dir + "/" + name;
-        if (isRegularFile(candidate)) return resolvePath(candidate);
+        std::string candidate = resolvePath(dir + "/" + name);
+        if (regularFileAt(candidate)) return candidate;
     }
     return name;
 }

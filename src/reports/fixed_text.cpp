@@ -3,12 +3,32 @@
 #include "model/number_text.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 
 namespace vaprix {
 
 namespace {
+// "00" to "99": the digits go out two at a time.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int n = 0; n < 100; ++n) {
+        pairs[static_cast<std::size_t>(2 * n)] = static_cast<char>('0' + n / 10);
+        pairs[static_cast<std::size_t>(2 * n + 1)] = static_cast<char>('0' + n % 10);
+    }
+    return pairs;
+}();
+
+// The last two digits of units in front of `first`; units loses them.
+char* putPair(char* first, unsigned long long& units) {
+    first -= 2;
+    std::memcpy(first, &kDigitPairs[static_cast<std::size_t>(2 * (units % 100))], 2);
+    units /= 100;
+    return first;
+}
+
 // Below this many units of the last decimal the scaled value is off the
 // decimal one by far less than kNearHalf of a unit.
 constexpr double kFastUnits = 1e9;
@@ -56,12 +76,19 @@ void appendFixed(std::string& out, double x, int w, int d) {
     char text[64];
     char* const end = text + sizeof text;
     char* first = end;
-    for (int i = 0; i < d; ++i, units /= 10) *--first = static_cast<char>('0' + units % 10);
-    if (d > 0) *--first = '.';
-    do {
+    int decimals = d;
+    for (; decimals >= 2; decimals -= 2) first = putPair(first, units);
+    if (decimals == 1) {
         *--first = static_cast<char>('0' + units % 10);
         units /= 10;
-    } while (units > 0);
+    }
+    if (d > 0) *--first = '.';
+    // the whole part, a 0 at least
+    while (units >= 100) first = putPair(first, units);
+    if (units >= 10)
+        first = putPair(first, units);
+    else
+        *--first = static_cast<char>('0' + units);
     if (x < 0) *--first = '-';   // also when it rounds to zero; a -0 is no negative value
     long pad = w - (end - first);
     for (; pad > 0 && first > text; --pad) *--first = ' ';

@@ -20,9 +20,10 @@ std::size_t runByBytes(std::string_view s, std::size_t from, std::size_t limit, 
 }
 
 TEST(PlainRun, StopsAtTheFirstControlByteWhereverItStandsInAWord) {
-    // every stopping byte at every place of three words, and the edges of the classes
+    // every stopping byte at every place of three words and of the six bytes
+    // after them, and the edges of the classes
     for (unsigned char stop : {0x00, 0x0A, 0x1B, 0x1F, 0x7F, 0x80, 0xB0, 0xF8, 0xFF}) {
-        for (std::size_t at = 0; at < 24; ++at) {
+        for (std::size_t at = 0; at < 30; ++at) {
             std::string s(30, 'a');
             s[at] = static_cast<char>(stop);
             for (bool ascii : {false, true}) {

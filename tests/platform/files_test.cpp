@@ -46,6 +46,14 @@ TEST(Files, NamesMatchWithoutRegardToCaseAndBackslashReadsAsSlash) {
     // a name that is nowhere stays as written, slashes turned
     EXPECT_EQ(resolvePath("data\\", "NEW.WAL"), "Data/NEW.WAL");
     EXPECT_EQ(resolvePath("", "NEW.WAL"), "NEW.WAL");
+    // every level matched in turn, the last name too; below a folder that
+    // is not there, the rest stays as written
+    fs::create_directories("Data/Sub");
+    putFile("Data/Sub/File.txt", "x");
+    EXPECT_EQ(resolvePath("DATA/sub/FILE.TXT"), "Data/Sub/File.txt");
+    EXPECT_EQ(resolvePath("data"), "Data");
+    EXPECT_EQ(resolvePath("nowhere/data/sub/"), "nowhere/data/sub/");
+    EXPECT_EQ(resolvePath("DATA/nowhere/SUB"), "Data/nowhere/SUB");
 }
 
 TEST(Files, OnlyOrdinaryFilesCount) {

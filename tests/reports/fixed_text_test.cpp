@@ -42,7 +42,7 @@ TEST(PlainFixed, SameTextAsTheNumberWritersFixedForm) {
     const double special[] = {1e15, -1e15, 99999999999.99995, 99999.99995, 1e300, -1e300, 1e-300,
                               std::numeric_limits<double>::denorm_min(), -0.0, 0.5, 2.5, 1.00005, 0.125,
                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-    for (int d : {0, 1, 4, 11}) {
+    for (int d : {0, 1, 2, 3, 4, 11}) {
         for (int k = -60; k <= 30; ++k) {   // powers of two: the shortest text is closest on one side only
             ASSERT_EQ(plainFixed(std::ldexp(1.0, k), 9, d), formatFixed(std::ldexp(1.0, k), 9, d)) << k;
             ASSERT_EQ(plainFixed(std::ldexp(1.0, k) * 1.5, 9, d), formatFixed(std::ldexp(1.0, k) * 1.5, 9, d)) << k;
