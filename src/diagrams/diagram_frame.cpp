@@ -41,7 +41,7 @@ bool openDiagram(DiagramContext& context, int report, const WorldWindow& window)
 
 void finishDiagram(DiagramContext& context, int report) {
     Console& console = context.channel.console();
-    if (screenOnly(context.settings, report)) waitForKey(console);
+    if (screenOnly(context.settings, report)) context.channel.waitForKey();
     context.graphics.CloseGraphics();
     console.clearScreen();
     context.channel.ejectDiagramPage(report);
@@ -70,7 +70,7 @@ void noteOnce(DiagramContext& context, int report, std::string_view text) {
         if (console.whereX() != 1) console.write("\n");
         console.writeLine(text);
     }
-    if (screenOnly(context.settings, report)) waitForKey(console);
+    if (screenOnly(context.settings, report)) context.channel.waitForKey();
 }
 
 std::string labelled(MessageTable& messages, int n, std::string_view text) {

@@ -1,4 +1,5 @@
 #include "platform/terminal_console.h"
+#include "platform/broken_lines.h"
 #include "platform/cp437.h"
 #include "platform/io_error.h"
 #include "platform/key_decoder.h"
@@ -28,6 +29,8 @@ constexpr int kEscapeDelayMs = 50;
 constexpr int kSizePollMs = 200;
 constexpr const char* kStartText = "Enlarge the window to start, or press Esc to quit.";
 constexpr const char* kGoOnText = "Enlarge the window to go on; until then keys are not taken.";
+constexpr const char* kShortStartText = "Enlarge, or Esc quits.";
+constexpr const char* kShortGoOnText = "Enlarge to go on.";
 
 enum Pair : short { GreyOnBlack = 1, BlackOnGrey = 2, BlackOnBlack = 3, GreyOnGrey = 4 };
 
@@ -84,6 +87,47 @@ std::string terminalSizeMessage(int columns, int lines) {
     std::snprintf(text, sizeof text, "This program needs a terminal of %d x %d; this one has %d x %d.",
                   kScreenColumns, kScreenLines, columns, lines);
     return text;
+}
+
+namespace {
+
+// text broken to the width, "80 x 25" never split
+void appendBroken(std::vector<std::string>& out, std::string text, int columns) {
+    constexpr char kKeep = '\x01';   // a blank that does not break
+    for (std::size_t at; (at = text.find(" x ")) != std::string::npos;) {
+        text[at] = kKeep;
+        text[at + 2] = kKeep;
+    }
+    for (std::string_view piece : brokenLines(text, static_cast<std::size_t>(columns))) {
+        std::string line(piece);
+        for (char& c : line)
+            if (c == kKeep) c = ' ';
+        out.push_back(std::move(line));
+    }
+}
+
+} // namespace
+
+std::vector<std::string> terminalSizeLines(int columns, int lines, bool started) {
+    if (columns < 1) columns = 1;
+    if (lines < 1) lines = 1;
+    char shortNeeds[80];
+    std::snprintf(shortNeeds, sizeof shortNeeds, "Needs %d x %d, has %d x %d.", kScreenColumns, kScreenLines,
+                  columns, lines);
+    const std::string needs = terminalSizeMessage(columns, lines);
+    const std::string action = started ? kGoOnText : kStartText;
+    const std::string shortAction = started ? kShortGoOnText : kShortStartText;
+    // the wordings from the fullest to the shortest; "" is an empty line
+    const std::vector<std::vector<std::string>> wordings = {
+        {needs, "", action}, {needs, action}, {shortNeeds, "", shortAction}, {shortNeeds, shortAction}};
+    std::vector<std::string> shown;
+    for (const std::vector<std::string>& wording : wordings) {
+        shown.clear();
+        for (const std::string& text : wording) appendBroken(shown, text, columns);
+        if (static_cast<int>(shown.size()) <= lines) return shown;
+    }
+    shown.resize(static_cast<std::size_t>(lines));   // what room there is
+    return shown;
 }
 
 TerminalConsole::TerminalConsole() : restorer_(STDIN_FILENO) {
@@ -171,9 +215,10 @@ void TerminalConsole::waitUntilLargeEnough() {
         resizeterm(rows_, columns_);
         erase();
         attrset(A_NORMAL);
-        std::string needs = terminalSizeMessage(columns_, rows_);
-        mvaddnstr(0, 0, needs.c_str(), columns_);
-        mvaddnstr(2, 0, started_ ? kGoOnText : kStartText, columns_);
+        const std::string needs = terminalSizeMessage(columns_, rows_);
+        const std::vector<std::string> shown = terminalSizeLines(columns_, rows_, started_);
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            mvaddnstr(static_cast<int>(i), 0, shown[i].c_str(), columns_);
         refresh();
         pollfd in{STDIN_FILENO, POLLIN, 0};
         if (::poll(&in, 1, kSizePollMs) > 0) {

@@ -13,6 +13,7 @@
 #include <deque>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 struct screen;   // ncurses
 
@@ -25,6 +26,11 @@ struct TerminalTooSmall : std::runtime_error {
 
 // The text a too-small terminal shows, e.g. for 80 x 24.
 std::string terminalSizeMessage(int columns, int lines);
+
+// What the console shows while it waits for a larger terminal, in lines
+// that fit one of columns x lines: the full wording where it fits, broken
+// between words (a size stays whole), else a shorter one.
+std::vector<std::string> terminalSizeLines(int columns, int lines, bool started);
 
 class TerminalConsole : public Console {
 public:

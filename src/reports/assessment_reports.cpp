@@ -35,7 +35,7 @@ void endReport(ReportContext& out, int dest) {
     ReportChannel& channel = out.channel;
     channel.writeRule();
     if (dest == kScreenDevice) {
-        waitForKey(channel.console());
+        channel.waitForKey();
         return;
     }
     if (out.settings.FF == 1) {

@@ -4,6 +4,7 @@
 #include "platform/io_error.h"
 #include "platform/printer_table.h"
 
+#include <algorithm>
 #include <string>
 
 namespace vaprix {
@@ -21,6 +22,12 @@ bool escapeWaiting(Console& console) {
 }
 
 } // namespace
+
+// The console shows what was written before it waits; a console nobody can
+// answer neither waits nor writes here.
+void waitForKey(Console& console) {
+    if (console.readKey() == 0 && console.keyPressed()) console.readKey();
+}
 
 bool AttendedPrinter::write(std::string_view bytes) {
     if (port_.write(bytes)) return true;
@@ -87,24 +94,55 @@ void ReportChannel::openPrinter() {
 }
 
 void ReportChannel::write(std::string_view text) {
-    if (onPrinter())
+    if (onPrinter()) {
         printerWrite(text);
-    else
-        console_.write(text);
+        return;
+    }
+    if (!text.empty()) beforeScreenOutput();
+    console_.write(text);
 }
 
 void ReportChannel::writeName(std::string_view name) {
-    if (onPrinter())
+    if (onPrinter()) {
         printerWrite(name);
-    else
-        console_.writeName(name);
+        return;
+    }
+    if (!name.empty()) beforeScreenOutput();
+    console_.writeName(name);
 }
 
 void ReportChannel::lineEnd() {
-    if (onPrinter())
+    if (onPrinter()) {
         printerWrite("\r\n");
-    else
-        console_.write("\n");
+        return;
+    }
+    beforeScreenOutput();
+    // Only lines above the cursor can be unseen: after the screen was
+    // cleared the count starts afresh.
+    unseenLines_ = std::min(unseenLines_, console_.whereY() - 1);
+    console_.write("\n");
+    ++unseenLines_;
+    screenFull_ = unseenLines_ >= kScreenLines - 1 && console_.whereY() == kScreenLines;
+}
+
+// The screen is full of lines not seen yet and more is coming: the last line
+// says a key goes on, and the report goes on there once the key came. A
+// report that ends here waits for its key as ever, without the prompt.
+void ReportChannel::beforeScreenOutput() {
+    if (!screenFull_) return;
+    screenFull_ = false;
+    if (console_.whereY() != kScreenLines || console_.whereX() != 1 || !console_.answerable()) return;
+    console_.write(kNextPagePrompt);
+    ::vaprix::waitForKey(console_);
+    console_.write("\r");
+    console_.clearToEndOfLine();
+    unseenLines_ = 0;
+}
+
+void ReportChannel::waitForKey() {
+    ::vaprix::waitForKey(console_);
+    unseenLines_ = 0;
+    screenFull_ = false;
 }
 
 void ReportChannel::writeRule() {

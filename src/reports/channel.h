@@ -25,11 +25,17 @@ inline constexpr int kPrinterProbeDelay = 1000;   // ms between ready probes
 inline constexpr int kStalledPrinterPatience = 5000;   // ms
 inline constexpr int kRuleLength = 79;
 inline constexpr char kFormFeed = '\x0c';
+// On the last line of a full screen of report lines.
+inline constexpr std::string_view kNextPagePrompt = "Press any key for the next page.";
 
 // Esc at the printer message: the printout is given up, and the run with it.
 struct PrintoutAbandoned : std::runtime_error {
     PrintoutAbandoned() : std::runtime_error("the printout was given up") {}
 };
+
+// "Wait for one key press, the key is discarded": an extended key is taken
+// with its scan code.
+void waitForKey(Console& console);
 
 // The fatal run-time error of a printer that failed: its fault's number, the
 // sink's name, and what went wrong in words (after `what`).
@@ -90,6 +96,9 @@ public:
     // True when the key waiting is Esc; any other key is consumed all the same.
     bool escapePressed();
 
+    // The wait at the end of a report on the screen: one key, discarded.
+    void waitForKey();
+
     // The printer for printouts that do not go through the channel (diagram
     // pages, form feeds), waited for as the channel's own.
     PrinterPort& printer() { return printer_; }
@@ -103,6 +112,7 @@ public:
 
 private:
     void printerWrite(std::string_view bytes);
+    void beforeScreenOutput();
     template <typename Step> void onPrinter(Step step);
 
     Console& console_;
@@ -110,6 +120,11 @@ private:
     const Settings& settings_;
     int device_ = kScreenDevice;
     std::uint8_t printedDiagramCount_ = 0;   // never reset while the program runs
+    // Screen lines ended since the user last pressed a key: when they fill
+    // the screen above its last line, the next output would scroll one off
+    // unseen, so the channel waits before it.
+    int unseenLines_ = 0;
+    bool screenFull_ = false;
 };
 
 } // namespace vaprix

@@ -84,7 +84,7 @@ void beginInputReport(ReportContext& out, int dest) {
 void endInputReport(ReportContext& out, int dest, bool formFeed) {
     out.channel.writeRule();
     if (dest == kScreenDevice) {
-        waitForKey(out.channel.console());
+        out.channel.waitForKey();
         return;
     }
     if (formFeed && out.settings.FF == 1) {

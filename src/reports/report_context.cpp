@@ -32,10 +32,4 @@ std::string rightAligned(long value, int width) { return rightAligned(std::to_st
 
 std::string blanks(int count) { return std::string(static_cast<std::size_t>(count > 0 ? count : 0), ' '); }
 
-// The console shows what was written before it waits; a console nobody can
-// answer neither waits nor writes here.
-void waitForKey(Console& console) {
-    if (console.readKey() == 0 && console.keyPressed()) console.readKey();
-}
-
 } // namespace vaprix

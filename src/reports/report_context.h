@@ -27,8 +27,4 @@ std::string rightAligned(std::string_view text, int width);
 std::string rightAligned(long value, int width);
 std::string blanks(int count);
 
-// "Wait for one key press, the key is discarded": an extended key is taken
-// with its scan code.
-void waitForKey(Console& console);
-
 } // namespace vaprix

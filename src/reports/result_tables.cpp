@@ -30,7 +30,7 @@ void endTable(ReportContext& out, int report) {
     ReportChannel& channel = out.channel;
     channel.writeRule();
     const bool printed = out.settings.reports.printer[report];
-    if (out.settings.reports.screen[report] && !printed) waitForKey(channel.console());
+    if (out.settings.reports.screen[report] && !printed) channel.waitForKey();
     if (printed) {
         if (out.settings.FF == 1) {
             channel.write(std::string_view(&kFormFeed, 1));
@@ -313,7 +313,6 @@ void writeSummaryTable(ReportContext& out, const RunTableData& run) {
         channel.writeLine(cutMessage(messages, kMsgSummaryHead, 20) + "     cond        W       Wi");
         channel.writeLine(rightAligned(rightTrimMessage(messages, kMsgDayCaption), 16) + blanks(4) +
                           "  [kg/m2]  [kg/m2]  [kg/m2]");
-        const bool pauses = !out.settings.reports.printer[kSummaryReport];
         const History& history = state.history;
         long long k = 0;
         double elapsed = 0;
@@ -335,7 +334,6 @@ void writeSummaryTable(ReportContext& out, const RunTableData& run) {
                     appendFixed(row, history.W[k], 9, 4);
                     appendFixed(row, history.Wi[k], 9, 4);
                     channel.writeLine(row);
-                    if (pauses && k % kSummaryPauseRows == 0) waitForKey(channel.console());
                 }
             }
         }

@@ -10,8 +10,6 @@
 
 namespace vaprix {
 
-inline constexpr int kSummaryPauseRows = 23;   // a screenful of summary rows
-
 // What the tables read of a run.
 struct RunTableData {
     const Construction& construction;

@@ -1,5 +1,7 @@
 #pragma once
 // Text helpers shared by the screens and the data files: no console in them.
+#include "platform/broken_lines.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +16,5 @@ void trimBoth(std::string& text);
 // trailing zeros and a trailing point removed (0.5 -> "0.5", 20 -> "20").
 std::string realToText(double value);
 inline void realToText(double value, std::string& text) { text = realToText(value); }
-
-// A text broken into lines of at most `columns` characters, each at its
-// last blank within the line (the blank dropped), or cut where it has none.
-std::vector<std::string_view> brokenLines(std::string_view text, std::size_t columns);
 
 } // namespace vaprix

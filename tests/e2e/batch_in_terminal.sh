@@ -14,7 +14,7 @@ wait_for "EXIT=0" 1 || fail "the batch run ended with another status"
 
 # the same run in a fresh copy of the project, so that its diagram files get the same names
 cd "$WORK" || exit 1
-mkdir again && cp "$SOURCE_DIR"/examples/demo/* again/
+bash "$SOURCE_DIR/tests/e2e/copy_demo.bash" "$SOURCE_DIR" again
 (cd again && "$VAPRIX" VAPRWORK VAPRWORK VAPRWORK 511 0 12 0 < /dev/null > ../expected.txt 2>/dev/null)
 [ -s wall.txt ] || fail "wall.txt is empty"
 cmp -s wall.txt expected.txt || { diff expected.txt wall.txt | head -20; fail "wall.txt differs from the run without a keyboard"; }

@@ -54,6 +54,10 @@ expect_at 12 50 "TWO.WAL"
 send F8
 wait_for "Rock wool 035" || fail "the run shows no construction report"
 screen_text | grep -q "TWO.WAL" || fail "the run's report names another file"
+# heading and report fill more than a screen: the first key shows the rest
+screen_line 25 | grep -q "Press any key for the next page." || fail "no wait for the next page"
+send Enter
+wait_for "With both surfaces" || fail "the rest of the report is not shown"
 send Enter
 wait_for "version 3.0" || fail "no title screen after the run"
 send F10

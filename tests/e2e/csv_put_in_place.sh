@@ -10,7 +10,7 @@ vaprix=$1
 src=$3
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
-cp -r "$src/examples/demo/." "$work/"
+bash "$src/tests/e2e/copy_demo.bash" "$src" "$work"
 cd "$work" || exit 1
 fail() { echo "FAIL: $*"; exit 1; }
 

@@ -20,7 +20,7 @@ types=$("$vaprprn" --help | grep -c '^  PR [0-9]')
 for pr in $(seq "$types"); do
     run=$work/pr$pr
     mkdir "$run"
-    cp -r "$src/examples/demo/." "$run/"
+    bash "$src/tests/e2e/copy_demo.bash" "$src" "$run"
     sed -i "s/^PR.*/PR $pr\r/" "$run/VAPRWORK.PRM"
     (cd "$run" && VAPRIX_PRINTER="$run/printer.prn" timeout 120 "$vaprix" VAPRWORK VAPRWORK VAPRWORK 0 1023 12 0 \
         > screen.txt 2> errors.txt < /dev/null)

@@ -29,7 +29,7 @@ done
 display=:$(head -n 1 "$work/number")
 
 mkdir "$work/demo"
-cp "$SOURCE_DIR"/examples/demo/* "$work/demo/"
+bash "$SOURCE_DIR/tests/e2e/copy_demo.bash" "$SOURCE_DIR" "$work/demo"
 cd "$work/demo" || exit 1
 on_display=(env -u VAPRIX_GRAPHICS -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER DISPLAY="$display")
 

@@ -8,7 +8,7 @@ VAPRIX=$1
 SOURCE_DIR=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$SOURCE_DIR"/examples/demo/* "$work"/
+bash "$SOURCE_DIR/tests/e2e/copy_demo.bash" "$SOURCE_DIR" "$work"
 cd "$work" || exit 1
 fail() { echo "FAIL: $*"; exit 1; }
 

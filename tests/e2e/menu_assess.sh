@@ -54,14 +54,18 @@ wait_at 8 65 "    1200"
 send Escape
 wait_for "Name of the construction file" || fail "no save question on leaving"
 send Enter
-wait_for "Verdict DIN 4108-3:2018-10: FAILS" || fail "no DIN 4108-3 report"
+wait_paging "Verdict DIN 4108-3:2018-10: FAILS" || fail "no DIN 4108-3 report"
+page_to_end
 screen_text | grep -qF "Verdict EN ISO" && fail "the next report came before a key"
 send Enter
-wait_for "Verdict EN ISO 13788:2012 surface: MEETS" || fail "no surface report"
+wait_paging "Verdict EN ISO 13788:2012 surface: MEETS" || fail "no surface report"
+page_to_end
 send Enter
-wait_for "Verdict EN ISO 13788:2012 interstitial:" || fail "no interstitial report"
+wait_paging "Verdict EN ISO 13788:2012 interstitial:" || fail "no interstitial report"
+page_to_end
 send Enter
-wait_for "Verdict DIN 4108-2:2013-02: MEETS" || fail "no DIN 4108-2 report"
+wait_paging "Verdict DIN 4108-2:2013-02: MEETS" || fail "no DIN 4108-2 report"
+page_to_end
 send Enter
 for n in 1 2 3; do
     wait_for "diagram-000$n.png" || fail "Glaser diagram $n was not written"

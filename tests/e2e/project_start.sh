@@ -8,7 +8,7 @@ SOURCE_DIR=$3
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp "$SOURCE_DIR"/examples/demo/* "$work"/
+bash "$SOURCE_DIR/tests/e2e/copy_demo.bash" "$SOURCE_DIR" "$work"
 cd "$work"
 
 timeout 30 "$VAPRIX" < /dev/null > out.txt 2> errors.txt

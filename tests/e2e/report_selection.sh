@@ -28,7 +28,8 @@ wait_for "version 3.0" || fail "no title screen after leaving"
 expect_at 15 50 "  5"
 
 keys F8
-wait_for "Lime plaster" || fail "report 1 (construction) not shown"
+wait_paging "Lime plaster" || fail "report 1 (construction) not shown"
+page_to_end
 keys Enter
 for _ in $(seq 50); do screen_text | grep -qE '^  1 +[0-9]+ +[0-9] +[0-9]+\.[0-9]' && break; sleep 0.1; done
 screen_text | grep -qE '^  1 +[0-9]+ +[0-9] +[0-9]+\.[0-9]' || fail "report 3 (summary) not shown after report 1"

@@ -23,4 +23,16 @@ wait_for "this one has 80 x 24" || fail "no size message (second start)"
 keys Escape
 wait_for "EXIT=" || fail "Esc does not quit the size wait"
 screen_text | grep -q "EXIT=0" && fail "Esc in the size wait ends with status 0"
+
+# 40 x 10: the message broken between words, the sizes whole, nothing cut off
+T kill-server >/dev/null 2>&1
+for ((try = 0; try < 20; try++)); do
+    T new-session -d -x 40 -y 10 -c "$WORK" "$run; sleep 120" 2>/dev/null && break
+    sleep 0.2
+done
+wait_for "80 x 25; this one has 40 x 10." || fail "the size message does not fit 40 columns"
+screen_line 1 | grep -qx "This program needs a terminal of" || fail "the first line is not broken at a blank"
+screen_text | grep -qx "Esc to quit." || fail "the way out is cut off"
+keys Escape
+wait_for "EXIT=" || fail "Esc does not quit the size wait at 40 x 10"
 echo "ok"

@@ -6,7 +6,7 @@ command -v tmux >/dev/null 2>&1 || exit 77
 
 TMUX_SOCKET="vaprix-e2e-$$"
 WORK=$(mktemp -d)
-cp "$SOURCE_DIR"/examples/demo/* "$WORK"/
+bash "$SOURCE_DIR/tests/e2e/copy_demo.bash" "$SOURCE_DIR" "$WORK"
 trap 'tmux -L "$TMUX_SOCKET" kill-server >/dev/null 2>&1; rm -rf "$WORK"' EXIT
 
 T() { tmux -L "$TMUX_SOCKET" -f /dev/null "$@"; }
@@ -51,3 +51,21 @@ expect_at() {
 }
 
 keys() { T send-keys -t 0 "$@"; sleep 0.3; }
+
+# A report longer than the screen waits on its last line for each next page.
+NEXT_PAGE="Press any key for the next page."
+at_page_wait() { screen_line "$(T display -p -t 0 '#{pane_height}')" | grep -qF "$NEXT_PAGE"; }
+
+# wait_paging TEXT [SECONDS]: Enter at every full screen until TEXT shows
+wait_paging() {
+    local tries=$(( ${2:-10} * 10 ))
+    for ((i = 0; i < tries; i++)); do
+        screen_text 2>/dev/null | grep -qF -- "$1" && return 0
+        at_page_wait && T send-keys -t 0 Enter
+        sleep 0.1
+    done
+    return 1
+}
+
+# the pages of the report on the screen up to its end, where it waits for its key
+page_to_end() { while at_page_wait; do keys Enter; done; }

@@ -12,7 +12,7 @@ vaprprn=$4
 command -v pdfinfo >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1 || exit 77
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp -r "$src/examples/demo/." "$work/"
+bash "$src/tests/e2e/copy_demo.bash" "$src" "$work"
 cd "$work" || exit 1
 
 fail() { echo "FAIL: $*"; exit 1; }

@@ -11,11 +11,12 @@ const AssessmentChoice kAll{true, true, true};
 
 std::vector<std::string> reportLines(ReportFixture& f, const Project& p, AssessmentChoice choice = kAll) {
     const AssessmentResults r = assessProject(p, standards(), choice);
-    f.console.type("    ");   // each report on the screen waits for a key
+    f.console.type(std::string(20, ' '));   // each report on the screen waits for a key, and a full screen
     writeAssessmentReports(f.out, p, r, kScreenDevice);
-    EXPECT_EQ(f.console.keysLeft(), 4u - (choice.din4108_3 ? 1 : 0) - (choice.iso13788 ? 2 : 0) -
+    const std::vector<std::string> lines = f.screenLines();
+    EXPECT_EQ(f.console.keysLeft(), 20u - f.pagesWaited - (choice.din4108_3 ? 1 : 0) - (choice.iso13788 ? 2 : 0) -
                                         (choice.din4108_2 ? 1 : 0));
-    return f.screenLines();
+    return lines;
 }
 
 bool has(const std::vector<std::string>& lines, const std::string& line) {

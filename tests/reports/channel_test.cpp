@@ -338,3 +338,44 @@ TEST(ReportChannel, APrinterThatStopsTakingThePrintoutIsWaitedForAsBeforeAReport
         EXPECT_EQ(batch.console.line(21), std::string(80, ' '));
     }
 }
+
+namespace vaprix {
+namespace {
+
+// Lines n..n+count-1 ("line 7"), each with its line end.
+void writeLines(ReportChannel& channel, int from, int count) {
+    for (int n = from; n < from + count; ++n) channel.writeLine("line " + std::to_string(n));
+}
+
+TEST(ReportChannel, OnTheScreenNoLineScrollsOffBeforeAKeyWasPressedWithItShown) {
+    {   // below what an earlier report left unseen, the wait comes as soon as the screen is full
+        Fixture f;
+        writeLines(f.channel, 1, 10);
+        f.console.type("n");
+        writeLines(f.channel, 11, 20);
+        EXPECT_EQ(f.console.keysLeft(), 0u);
+        // after the key the first lines go, the rest of the page is kept
+        EXPECT_EQ(f.console.line(1).substr(0, 7), "line 7 ");
+        EXPECT_EQ(f.console.line(24).substr(0, 8), "line 30 ");
+    }
+    {   // a key at the end of a report, or a cleared screen: the count starts afresh
+        Fixture f;
+        writeLines(f.channel, 1, 20);
+        f.console.type("e");
+        f.channel.waitForKey();
+        writeLines(f.channel, 21, 20);
+        f.console.clearScreen();
+        writeLines(f.channel, 41, 24);
+        EXPECT_EQ(f.console.keysLeft(), 0u);
+        EXPECT_EQ(f.console.line(25), std::string(80, ' '));
+        // a report that ends on a full screen waits for its key without the prompt
+        f.console.takeWritten();
+        f.console.type("k");
+        f.channel.waitForKey();
+        EXPECT_EQ(f.console.keysLeft(), 0u);
+        EXPECT_EQ(f.console.takeWritten(), "");
+    }
+}
+
+} // namespace
+} // namespace vaprix

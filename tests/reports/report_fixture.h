@@ -89,8 +89,16 @@ struct ReportFixture {
         flagsFromMasks(settings);
     }
 
-    // What the screen received since the last call, line by line.
-    std::vector<std::string> screenLines() { return split(console.takeWritten(), "\n"); }
+    // What the screen received since the last call, line by line, without
+    // the waits for the next page (counted in pagesWaited).
+    std::vector<std::string> screenLines() {
+        std::string text = console.takeWritten();
+        const std::string prompt = std::string(kNextPagePrompt) + "\r";
+        pagesWaited = 0;
+        for (std::size_t at; (at = text.find(prompt)) != std::string::npos; ++pagesWaited) text.erase(at, prompt.size());
+        return split(text, "\n");
+    }
+    int pagesWaited = 0;
     std::vector<std::string> printerLines() {
         std::string b;
         b.swap(printer.bytes);

@@ -306,18 +306,39 @@ TEST(SummaryTable, WithoutCondensationOnlyTheVerdict) {
     EXPECT_EQ(lines[5], "No condensation.");
 }
 
-TEST(SummaryTable, OnScreenPausesEveryTwentyThreeRows) {
-    ReportFixture f;
-    f.select(bit(kSummaryReport), 0);
+TEST(SummaryTable, OnScreenItWaitsWhenTheScreenIsFullNeverScrollingALineOffUnseen) {
     Construction c = threeLayerWall();
     BoundaryConditions b = winter();
     b.P = 1;
     b.NS = 50;
     RunState s = historyState(2, 50);
-    f.console.type("abc");   // after rows 23 and 46, and at the end
+    {
+        ReportFixture f;
+        f.select(bit(kSummaryReport), 0);
+        EXPECT_THROW(writeSummaryTable(f.out, {c, b, s}), OutOfKeys);   // at the first wait
+        EXPECT_EQ(f.console.line(1), std::string(79, '_') + " ");
+        EXPECT_EQ(f.console.line(3).substr(0, 40), "Report .............Moisture over the ru");
+        EXPECT_EQ(f.console.line(6).substr(0, 47), "Year Period Step day     cond        W       Wi");
+        EXPECT_EQ(f.console.line(24).substr(0, 9), "  1  1 17");
+        EXPECT_EQ(f.console.line(25), std::string(kNextPagePrompt) + std::string(80 - kNextPagePrompt.size(), ' '));
+    }
+    ReportFixture f;
+    f.select(bit(kSummaryReport), 0);
+    f.console.type("abc");   // two full screens, and the end of the table
+    writeSummaryTable(f.out, {c, b, s});
+    EXPECT_EQ(f.console.keysLeft(), 0u);
+    EXPECT_EQ(f.console.line(25), std::string(80, ' '));
+    EXPECT_EQ(f.console.line(24), std::string(79, '_') + " ");
+    EXPECT_EQ(f.screenLines().size(), 5u + 2 + 50 + 1);
+    EXPECT_EQ(f.pagesWaited, 2);
+
+    // nobody to answer (a batch run): the same lines, no word of pages
+    f.console.setAnswerable(false);
+    f.console.type("d");   // the end of the table, as ever
     writeSummaryTable(f.out, {c, b, s});
     EXPECT_EQ(f.console.keysLeft(), 0u);
     EXPECT_EQ(f.screenLines().size(), 5u + 2 + 50 + 1);
+    EXPECT_EQ(f.pagesWaited, 0);
 }
 
 TEST(SummaryTable, StepsBeyondTheHistoryGetOneLine) {

@@ -194,6 +194,7 @@ TEST(RunDriver, KeysOtherThanEscAreSwallowedAndTheRunGoesOn) {
     RunFixture f(smallProject(1, 1, 1));
     f.select(bit(1), 0);
     f.console.type("x");   // taken by the check after the heading
+    f.console.type("p");   // the next page: heading and report fill more than a screen
     f.console.type("y");   // the key that ends the construction report
     auto driver = std::make_unique<RunDriver>(f.context);
     EXPECT_EQ(f.run(*driver).end, RunEnd::Completed);

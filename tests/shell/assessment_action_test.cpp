@@ -52,15 +52,15 @@ TEST(AssessmentAction, ReportsAndDiagramsGoWhereTheSelectionSendsThem) {
         const char* SI;
         const char* PI;
         const char* choices;   // keys on the screen before leaving it
-        int screenWaits;       // reports and diagrams shown on the screen
+        int screenWaits;       // reports and diagrams shown on the screen, and full screens
         int shown, pages;      // diagrams on the screen, on the printer
         bool reportsPrinted;
     };
     const Case cases[] = {
-        {"the demo's selection: all on the screen", "423", "0", "", 4 + 3, 3, 0, false},
+        {"the demo's selection: all on the screen", "423", "0", "", 4 + 3 + 4, 3, 0, false},
         {"summary and profile diagram printed", "0", "20", "", 0, 0, 3, true},
         {"summary printed, profile diagram nowhere", "0", "4", "", 3, 3, 0, true},
-        {"no diagrams chosen", "423", "0", "{Left}{Enter}", 4, 0, 0, false},
+        {"no diagrams chosen", "423", "0", "{Left}{Enter}", 4 + 4, 0, 0, false},
         {"only DIN 4108-2: no diagram of its own", "0", "20", "{Enter}{Right}{Enter}", 0, 0, 0, true},
     };
     for (const Case& k : cases) {
