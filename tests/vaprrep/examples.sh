@@ -28,7 +28,9 @@ shown_profile() {
 
 for example in demo:VAPRWORK flat-roof:FLATROOF capillary-wall:CAPWALL; do
     dir=${example%%:*} name=${example##*:}
-    mkdir "$work/$dir" && cp -r "$src/examples/$dir/." "$work/$dir/"
+    # the demo as git holds it: `make run` leaves diagram pictures and saves there
+    if [ "$dir" = demo ]; then bash "$src/tests/e2e/copy_demo.bash" "$src" "$work/$dir"
+    else mkdir "$work/$dir" && cp -r "$src/examples/$dir/." "$work/$dir/"; fi
     cd "$work/$dir" || exit 1
     "$vaprix" --csv results --assess all "$name" "$name" "$name" < /dev/null > report.txt 2> err.txt ||
         fail "$dir: the run failed: $(cat err.txt)"
