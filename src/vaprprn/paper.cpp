@@ -96,8 +96,18 @@ void Paper::printCharacter(std::uint8_t code) {
     const Ticks left = kLeftMargin + x_;
     x_ += kColumnPitch;
     if (left >= sheet_.width) return;
-    if (PrintedPage* sheet = sheetAt(y_ - textBaseline_, top, index))
-        if (keep(index, sizeof(PrintedText))) sheet->text.push_back({left, top, code});
+    const Ticks fromTopOfForm = y_ - textBaseline_;
+    PrintedPage* sheet = sheetAt(fromTopOfForm, top, index);
+    if (!sheet) return;
+    if (keep(index, sizeof(PrintedText))) sheet->text.push_back({left, top, code});
+    // A line across the perforation is printed on both sheets, each showing
+    // its part; else the line would be on neither where it does not fit.
+    const Ticks below = top + kSixLinesPerInch - sheet_.height;
+    if (below <= 0) return;
+    Ticks nextTop = 0;
+    std::size_t next = 0;
+    if (PrintedPage* lower = sheetAt(fromTopOfForm + (sheet_.height - top), nextTop, next))
+        if (keep(next, sizeof(PrintedText))) lower->text.push_back({left, top - sheet_.height, code});
 }
 
 void Paper::printDots(DotBlock block) {

@@ -51,21 +51,25 @@ TEST(TextOnPaper, FormFeedsEndSheetsAndOnlyATrailingEmptySheetIsLeftOut) {
 TEST(TextOnPaper, AFormLongerThanASheetRunsOnOverThePerforation) {
     // From the top margin of half an inch, lines of 1/6 inch: on letter paper
     // (11 inch) line 63 is the first on the next sheet, at its top edge; on A4
-    // (11.69 inch) line 68, 0.14 inch below it
+    // (11.69 inch) line 68, 0.14 inch below it, and line 67 lies across the
+    // perforation: it is on both sheets, each showing its part
     struct Sheet {
         SheetSize size;
         int firstOnNext;
         Ticks itsTop;
+        bool lineAcross;
     };
     std::string stream;
     for (int i = 0; i < 70; ++i) stream += "L" + std::to_string(i) + CRLF;
-    for (const Sheet& c : {Sheet{kLetterSheet, 63, 0}, Sheet{kA4Sheet, 68, 3033}}) {
+    for (const Sheet& c : {Sheet{kLetterSheet, 63, 0, false}, Sheet{kA4Sheet, 68, 3033, true}}) {
         const Rendering r = renderPrinterStream(stream, 4, c.size);
         ASSERT_EQ(r.pages.size(), 2u) << c.firstOnNext;
-        EXPECT_EQ(r.pages[0].text.back().y, lineTop(c.firstOnNext - 1));
-        const PrintedText& first = r.pages[1].text.front();
-        EXPECT_EQ(first.y, c.itsTop);
-        EXPECT_EQ(first.code, 'L');
+        const Ticks lastTop = lineTop(c.firstOnNext - 1);
+        EXPECT_EQ(r.pages[0].text.back().y, lastTop);
+        const std::string previous = std::to_string(c.firstOnNext - 1);
+        EXPECT_EQ(cellMarks(r.pages[1], columnLeft(2), lastTop - c.size.height),
+                  c.lineAcross ? previous.substr(0, 1) : "");
+        EXPECT_EQ(cellMarks(r.pages[1], columnLeft(1), c.itsTop), "L");
         const std::string number = std::to_string(c.firstOnNext);
         EXPECT_EQ(cellMarks(r.pages[1], columnLeft(2), c.itsTop), number.substr(0, 1));
         EXPECT_EQ(cellMarks(r.pages[1], columnLeft(3), c.itsTop), number.substr(1, 1));
