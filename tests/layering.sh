@@ -18,7 +18,7 @@ declare -A below=(
   [shell]="platform ui model engine assess reports forms graphics diagrams run"
   [installer]="platform"
   [vaprprn]="platform"
-  [vaprrep]="platform ui model engine assess reports"
+  [vaprrep]="platform ui model engine assess reports vaprprn"
 )
 status=0
 for dir in "$src"/*/; do

@@ -1,4 +1,5 @@
 #include "vaprprn/page_writer.h"
+#include "vaprprn/cairo_sink.h"
 #include "vaprprn/ink_areas.h"
 #include "platform/cp437.h"
 #include "platform/files.h"
@@ -29,31 +30,6 @@ double points(Ticks t) { return static_cast<double>(t) / kPointTicks; }
 
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
-
-// cairo writes through this into the file; an IoError cannot pass through
-// cairo, so it waits here and is thrown again afterwards.
-struct Sink {
-    SafeFileWriter& file;
-    std::optional<IoError> failure;
-};
-
-cairo_status_t writeToSink(void* closure, const unsigned char* data, unsigned int length) {
-    auto& sink = *static_cast<Sink*>(closure);
-    if (sink.failure) return CAIRO_STATUS_WRITE_ERROR;
-    try {
-        sink.file.write(std::string_view(reinterpret_cast<const char*>(data), length));
-    } catch (const IoError& e) {
-        sink.failure = e;
-        return CAIRO_STATUS_WRITE_ERROR;
-    }
-    return CAIRO_STATUS_SUCCESS;
-}
-
-void checkSurface(cairo_surface_t* surface, Sink& sink, const std::string& path) {
-    if (sink.failure) throw *sink.failure;
-    const cairo_status_t status = cairo_surface_status(surface);
-    if (status != CAIRO_STATUS_SUCCESS) throw IoError(101, path, cairo_status_to_string(status));
-}
 
 // The face at the width that makes each character exactly one column wide,
 // and a sixth lower than the face is drawn: a capital then stands about a
@@ -117,7 +93,7 @@ void drawSheet(cairo_t* cr, const PrintedPage& page, int dotsPerInch) {
 
 void writePdf(const std::vector<PrintedPage>& pages, const std::string& path) {
     SafeFileWriter file(path, SafeFileWriter::ExactName{});
-    Sink sink{file, std::nullopt};
+    CairoSink sink{file, std::nullopt};
     {
         const SheetSize first = pages.empty() ? kA4Sheet : pages.front().sheet;
         Surface surface(cairo_pdf_surface_create_for_stream(writeToSink, &sink, points(first.width), points(first.height)),
@@ -171,7 +147,7 @@ void writePngPages(const std::vector<PrintedPage>& pages, const std::string& pat
             drawSheet(cr.get(), pages[n], dotsPerInch);
         }
         auto& file = *files.emplace_back(std::make_unique<SafeFileWriter>(name, SafeFileWriter::ExactName{}));
-        Sink sink{file, std::nullopt};
+        CairoSink sink{file, std::nullopt};
         const cairo_status_t status = cairo_surface_write_to_png_stream(surface.get(), writeToSink, &sink);
         if (sink.failure) throw *sink.failure;
         if (status != CAIRO_STATUS_SUCCESS) throw IoError(101, name, cairo_status_to_string(status));

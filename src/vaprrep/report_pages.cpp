@@ -2,7 +2,7 @@
 
 #include "vaprrep/drawing.h"
 #include "vaprrep/results.h"
-#include "vaprrep/version.h"
+#include "platform/version.h"
 #include "engine/moisture_balance.h"
 #include "engine/working_state.h"
 #include "platform/cp437.h"

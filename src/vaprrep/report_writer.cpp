@@ -1,6 +1,7 @@
 #include "vaprrep/report_writer.h"
 
 #include "platform/files.h"
+#include "vaprprn/cairo_sink.h"
 #include "platform/io_error.h"
 
 #include <cairo-pdf.h>
@@ -18,30 +19,9 @@ namespace {
 using Surface = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using Context = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
 
-// cairo writes through this into the file; an IoError waits here and is
-// thrown again once cairo is done.
-struct Sink {
-    SafeFileWriter& file;
-    std::optional<IoError> failure;
-};
-
-cairo_status_t writeToSink(void* closure, const unsigned char* data, unsigned int length) {
-    auto& sink = *static_cast<Sink*>(closure);
-    if (sink.failure) return CAIRO_STATUS_WRITE_ERROR;
-    try {
-        sink.file.write(std::string_view(reinterpret_cast<const char*>(data), length));
-    } catch (const IoError& e) {
-        sink.failure = e;
-        return CAIRO_STATUS_WRITE_ERROR;
-    }
-    return CAIRO_STATUS_SUCCESS;
-}
-
-void finish(cairo_surface_t* surface, Sink& sink, const std::string& path) {
+void finish(cairo_surface_t* surface, vaprprn::CairoSink& sink, const std::string& path) {
     cairo_surface_finish(surface);
-    if (sink.failure) throw *sink.failure;
-    const cairo_status_t status = cairo_surface_status(surface);
-    if (status != CAIRO_STATUS_SUCCESS) throw IoError(101, path, cairo_status_to_string(status));
+    vaprprn::checkSurface(surface, sink, path);
 }
 
 std::string inDirectory(const std::string& directory, const std::string& name) {
@@ -52,9 +32,9 @@ std::string inDirectory(const std::string& directory, const std::string& name) {
 
 void writeReportPdf(const Report& report, const Paper& paper, const std::string& path) {
     SafeFileWriter file(path, SafeFileWriter::ExactName{});
-    Sink sink{file, std::nullopt};
+    vaprprn::CairoSink sink{file, std::nullopt};
     {
-        Surface surface(cairo_pdf_surface_create_for_stream(writeToSink, &sink, paper.width, paper.height),
+        Surface surface(cairo_pdf_surface_create_for_stream(vaprprn::writeToSink, &sink, paper.width, paper.height),
                         cairo_surface_destroy);
         cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "vaprrep");
         cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, "Moisture report of a VAPRIX run");
@@ -79,8 +59,8 @@ void writeFigureSvgs(const Report& report, const Results& results, const std::st
     for (const Figure& f : report.figures()) {
         const std::string path = inDirectory(directory, f.name + ".svg");
         auto& file = *files.emplace_back(std::make_unique<SafeFileWriter>(path, SafeFileWriter::ExactName{}));
-        Sink sink{file, std::nullopt};
-        Surface surface(cairo_svg_surface_create_for_stream(writeToSink, &sink, f.width, f.height),
+        vaprprn::CairoSink sink{file, std::nullopt};
+        Surface surface(cairo_svg_surface_create_for_stream(vaprprn::writeToSink, &sink, f.width, f.height),
                         cairo_surface_destroy);
         {
             Context cr(cairo_create(surface.get()), cairo_destroy);
