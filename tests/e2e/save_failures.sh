@@ -12,9 +12,10 @@ chmod 755 "$WORK"
 chmod 644 "$WORK"/*
 if [ "$(id -u)" = 0 ]; then
     as_other="setpriv --reuid=65534 --regid=65534 --clear-groups"
-    # nobody must reach the program too: a build below a private folder
-    # (mktemp -d) cannot be started as nobody, so there is nothing to try
-    $as_other "$VAPRIX" --version >/dev/null 2>&1 || exit 77
+    $as_other true 2>/dev/null || exit 77
+    # nobody must also read the program's data files: in a checkout below a
+    # private folder (mktemp -d) it cannot, and there is nothing to try
+    $as_other cat "$SOURCE_DIR/data/VAPRMADB.TXT" >/dev/null 2>&1 || exit 77
 else
     as_other=""
     chmod 555 "$WORK"
